@@ -1,5 +1,6 @@
 // The omen window: seven folk omen tables read against the twelve double-hours, one page per table.
-// The pages' tab row is hidden; the caller chooses the page. Modeless, released when closed.
+// The pages' tab row is hidden; the caller chooses the page. Modeless, with a "关闭" button; Escape
+// closes it too.
 #pragma once
 
 #include <QList>
@@ -20,5 +21,6 @@ public:
 };
 
 // Opens a new omen window captioned caption on page 0 … 6 (0 sneezing, 1 hot face, 2 startled heart,
-// 3 barking dog, 4 twitching eye, 5 hot ears, 6 ringing ears).
-void ShowOmenPage(const QString& caption, int page);
+// 3 barking dog, 4 twitching eye, 5 hot ears, 6 ringing ears). The window is deleted when closed, or
+// with the launcher's window; omen windows opened one after another cascade.
+void ShowOmenPage(const QString& caption, int page, QWidget* launcher = nullptr);
