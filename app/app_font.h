@@ -1,11 +1,10 @@
-// The program's look: 宋体 at 12 pixels for every control that sets no font of its own. 宋体 itself is
-// rarely installed here, so the family is mapped to an installed serif CJK font.
+// The program's fonts. Controls use the desktop's own font and size (Qt's default), which follows
+// the desktop's scale and falls back glyph by glyph, so every pinyin tone mark is drawn.
 #pragma once
 
 #include <QFont>
 
-void installAppFont();
-
 // The font of the report panes: a Chinese character exactly as wide as two ASCII characters, so the
-// columns of the pillar grids, which are laid out with blanks, line up.
+// columns of the pillar grids, which are laid out with blanks, line up. Its size follows the
+// desktop font's.
 QFont reportFont();

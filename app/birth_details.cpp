@@ -5,7 +5,8 @@ namespace {
 bool sameBirth(const BirthInfo& a, const BirthInfo& b)
 {
     return a.sex == b.sex && a.calendarKind == b.calendarKind && a.year == b.year && a.month == b.month &&
-           a.day == b.day && a.hour == b.hour && a.minute == b.minute;
+           a.day == b.day && a.hour == b.hour && a.minute == b.minute && a.place == b.place &&
+           a.longitude == b.longitude && a.ziHour == b.ziHour;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The baby's details as last entered on any birth row during this run: the surname (from rows that
-// have one), the sex and the birth moment. Every birth row starts from them and follows them, so a
+// have one), the sex, the birth moment and the birthplace. Every birth row starts from them and follows them, so a
 // parent enters them once, on whichever page comes first. They live only as long as the process:
 // nothing is written to disk.
 #pragma once

@@ -10,6 +10,7 @@
 
 class BirthPlaceBox;
 class QBoxLayout;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -25,11 +26,15 @@ struct BirthRow {
     QComboBox *sex = nullptr, *calendarKind = nullptr, *year = nullptr, *month = nullptr, *day = nullptr,
               *hour = nullptr, *minute = nullptr;
     BirthPlaceBox* place = nullptr;  // birthplace, longitude and 子 hour, named Birth<n>Place … after the year box
+    QWidget* box = nullptr;          // the whole row
 };
 
-// Adds the labelled controls to layout, children of parent, and shares the row's details. The row
-// shows firstDate until details have been entered (1980-01-01 when it is invalid: a page about any
-// person rather than a newborn). maxNameChars limits the name boxes.
+// Adds the labelled controls to layout, children of parent, in groups that wrap onto a second line
+// when the row is narrow, and shares the row's details. Until details have been entered the row
+// shows firstDate, today when it is invalid: every page starts on a new child's birth. The surname
+// and given-name boxes take Chinese characters only and the hour and minute boxes only what reads
+// as an hour or a minute; what they refuse is said at once beside the box. maxNameChars limits the
+// name boxes.
 BirthRow addBirthRow(QWidget* parent, QBoxLayout* layout, const BirthRowNames& names, QDate firstDate = {},
                      int maxNameChars = 20);
 
@@ -38,3 +43,6 @@ BirthRow addBirthRow(QWidget* parent, QBoxLayout* layout, const BirthRowNames& n
 void shareBirthDetails(const BirthRow& row);
 
 BirthInfo readBirthInfo(const BirthRow& row);
+
+// Makes edit take Chinese characters only, saying "<what>只能输入汉字" beside it when a key is refused.
+void acceptChineseOnly(QLineEdit* edit, const QString& what);

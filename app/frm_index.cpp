@@ -1,43 +1,95 @@
 #include "frm_index.h"
 
-#include "app/drag_strip.h"
 #include "app/exit_sequence.h"
+#include "app/keyboard_access.h"
 #include "app/naming/poem_page.h"
 #include "app/naming/name_list_pair.h"
 #include "app/naming/naming_page.h"
 #include "app/program_links.h"
 #include "app/skin.h"
+#include "app/window_place.h"
 #include "data/db_files.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 
-TFrmIndex::TFrmIndex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+namespace {
+
+// The red band behind the toolbar, the same on a light and a dark desktop.
+class ToolbarBand : public QWidget {
+public:
+    explicit ToolbarBand(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("toolbarBand"));
+        QPalette p = palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(role, toolbarText());
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient band(0, 0, 0, height());
+        band.setColorAt(0, toolbarBandTop());
+        band.setColorAt(1, toolbarBandBottom());
+        p.fillRect(rect(), band);
+    }
+};
+
+QString unsavedShortlistQuestion(int count)
+{
+    return QStringLiteral("已选名字中有 %1 个名字还没有保存，退出后将不再保留。\n\n仍要退出吗？").arg(count);
+}
+
+}  // namespace
+
+TFrmIndex::TFrmIndex(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     endProcess = [] { std::_Exit(0); };
     setObjectName(QStringLiteral("TFrmIndex"));
     setWindowTitle(QStringLiteral("嘉名"));
-    setFixedSize(kWindowWidth, kWindowHeight);
-    background_ = paintMainBackground();
 
     // Bound to Velmora.dll; nothing is opened until a naming page runs a statement.
     ADOTem = std::make_unique<Query>(Db::Velmora, 60);
     ADOFenxi = std::make_unique<Query>(Db::Velmora, 30);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     buildToolbar();
     buildPages();
 
     for (QTabWidget* pages : {RzPageControl1, static_cast<QTabWidget*>(namingPage->RzPageControl2)}) pages->setCurrentIndex(0);
     naming_.ListPageSize = NamingState::kListPageSize;
+    nameInputsAfterLabels(this);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setMinimumSize(minimumUsableSize());
+    resize(minimumUsableSize().expandedTo(sizeHint()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // On a small screen (or a large scale) the window never starts larger than the screen, and
+        // its title bar stays in reach.
+        const QRect area = screen->availableGeometry();
+        setMinimumSize(minimumSize().boundedTo(area.size()));
+        resize(size().boundedTo(area.size()));
+        move(area.center() - rect().center());
+        move(std::max(x(), area.left()), std::max(y(), area.top()));
+    }
+    rememberWindowPlace(this);
+    namingPage->Xing->setFocus();  // the first thing a parent types
 }
 
 TFrmIndex::~TFrmIndex()
@@ -47,53 +99,88 @@ TFrmIndex::~TFrmIndex()
     delete namingPage;
 }
 
-void TFrmIndex::buildToolbar()
+QSize TFrmIndex::minimumUsableSize()
 {
-    Image4 = new DragStrip(this);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setGeometry(0, 0, 663, 18);
-
-    const auto faces = toolbarFaces();
-    const struct { QToolButton** button; const char* name; const char16_t* hint; void (TFrmIndex::*click)(); } large[] = {
-        {&RzToolButton2, "RzToolButton2", u"宝宝取名：输入基本信息后自动取名", &TFrmIndex::RzToolButton2Click},
-        {&RzToolButton1, "RzToolButton1", u"姓名详细分析及评分", &TFrmIndex::RzToolButton1Click},
-        {&RzToolButton3, "RzToolButton3", u"八字简易分析及取名建议", &TFrmIndex::RzToolButton3Click},
-        {&RzToolButton4, "RzToolButton4", u"英文名字参考大全", &TFrmIndex::RzToolButton4Click},
-        {&RzToolButton5, "RzToolButton5", u"自动根据出生日期时间取小名", &TFrmIndex::RzToolButton5Click},
-        {&RzToolButton6, "RzToolButton6", u"根据诗词或成语或自己输入文字内容参与搭配起名", &TFrmIndex::RzToolButton6Click},
-        {&RzToolButton7, "RzToolButton7", u"取名知识及方法参考", &TFrmIndex::RzToolButton7Click},
-        {&RzToolButton8, "RzToolButton8", u"缘分测试、民俗预测及吉祥数字等功能", &TFrmIndex::RzToolButton8Click},
-        {&RzToolButton9, "RzToolButton9", u"官方网站", &TFrmIndex::RzToolButton9Click},
-        {&RzToolButton10, "RzToolButton10", u"关于我们", &TFrmIndex::RzToolButton10Click},
-    };
-    auto makeButton = [this](QToolButton** slot, const char* name, const char16_t* hint, const QRect& rect,
-                             void (TFrmIndex::*click)()) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromUtf16(hint));
-        button->setGeometry(rect);
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
-        // Transparent: the face is part of the background picture.
-        button->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
-                                             "QToolButton:hover { background: rgba(255, 240, 200, 40); }"));
-        connect(button, &QToolButton::clicked, this, click);
-        *slot = button;
-    };
-    for (size_t i = 0; i < std::size(large); ++i)
-        makeButton(large[i].button, large[i].name, large[i].hint, faces[i].rect, large[i].click);
-    makeButton(&RzToolButton11, "RzToolButton11", u"最小化", minimiseButtonRect(), &TFrmIndex::RzToolButton11Click);
-    makeButton(&RzToolButton12, "RzToolButton12", u"关闭", closeButtonRect(), &TFrmIndex::RzToolButton12Click);
+    // Fits a 1024 × 768 screen with the desktop's frame and panel around it.
+    return QSize(960, 620);
 }
 
-void TFrmIndex::paintEvent(QPaintEvent*)
+void TFrmIndex::buildToolbar()
 {
-    QPainter(this).drawPixmap(0, 0, background_);
+    auto* band = new ToolbarBand(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(2);
+
+    const auto faces = toolbarFaces();
+    const struct { QToolButton** button; const char* name; const char16_t* hint; void (TFrmIndex::*click)(); Qt::Key key; } large[] = {
+        {&RzToolButton2, "RzToolButton2", u"宝宝取名：输入基本信息后自动取名", &TFrmIndex::RzToolButton2Click, Qt::Key_1},
+        {&RzToolButton1, "RzToolButton1", u"姓名详细分析及评分", &TFrmIndex::RzToolButton1Click, Qt::Key_2},
+        {&RzToolButton3, "RzToolButton3", u"八字简易分析及取名建议", &TFrmIndex::RzToolButton3Click, Qt::Key_3},
+        {&RzToolButton4, "RzToolButton4", u"英文名字参考大全", &TFrmIndex::RzToolButton4Click, Qt::Key_4},
+        {&RzToolButton5, "RzToolButton5", u"自动根据出生日期时间取小名", &TFrmIndex::RzToolButton5Click, Qt::Key_5},
+        {&RzToolButton6, "RzToolButton6", u"根据诗词或成语或自己输入文字内容参与搭配起名", &TFrmIndex::RzToolButton6Click, Qt::Key_6},
+        {&RzToolButton7, "RzToolButton7", u"取名知识及方法参考", &TFrmIndex::RzToolButton7Click, Qt::Key_7},
+        {&RzToolButton8, "RzToolButton8", u"缘分测试、民俗预测及吉祥数字等功能", &TFrmIndex::RzToolButton8Click, Qt::Key_8},
+        {&RzToolButton9, "RzToolButton9", u"官方网站", &TFrmIndex::RzToolButton9Click, Qt::Key_F1},
+        {&RzToolButton10, "RzToolButton10", u"关于我们", &TFrmIndex::RzToolButton10Click, Qt::Key_9},
+    };
+    const int iconSide = fontMetrics().height() * 2 + 8;
+    for (size_t i = 0; i < std::size(large); ++i) {
+        auto* button = new QToolButton(band);
+        button->setObjectName(QString::fromLatin1(large[i].name));
+        button->setText(faces[i].label);
+        button->setAccessibleName(faces[i].label);
+        button->setIcon(toolbarGlyphIcon(faces[i].glyph));
+        button->setIconSize(QSize(iconSide, iconSide));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        // Reached by its shortcut, so that Tab goes through the page's form and not the toolbar.
+        button->setFocusPolicy(Qt::NoFocus);
+        const QKeySequence keys = large[i].key == Qt::Key_F1 ? QKeySequence(Qt::Key_F1) : QKeySequence(Qt::CTRL | large[i].key);
+        button->setShortcut(keys);
+        button->setToolTip(QString::fromUtf16(large[i].hint) + QStringLiteral("（%1）").arg(keys.toString(QKeySequence::NativeText)));
+        connect(button, &QToolButton::clicked, this, large[i].click);
+        row->addWidget(button);
+        *large[i].button = button;
+    }
+    row->addStretch();
+
+    // The window's own minimise and close, small at the top right. Neither takes focus, so no key
+    // press reaches them by surprise: the program quits only by a click (or the desktop's ×).
+    auto* frameButtons = new QVBoxLayout;
+    auto* frameRow = new QHBoxLayout;
+    const struct { QToolButton** button; const char* name; const char16_t* text; void (TFrmIndex::*click)(); } small[] = {
+        {&RzToolButton11, "RzToolButton11", u"最小化", &TFrmIndex::RzToolButton11Click},
+        {&RzToolButton12, "RzToolButton12", u"关闭", &TFrmIndex::RzToolButton12Click},
+    };
+    for (const auto& s : small) {
+        auto* button = new QToolButton(band);
+        button->setObjectName(QString::fromLatin1(s.name));
+        button->setText(QString::fromUtf16(s.text));
+        button->setToolTip(QString::fromUtf16(s.text));
+        button->setAccessibleName(QString::fromUtf16(s.text));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QToolButton::clicked, this, s.click);
+        frameRow->addWidget(button);
+        *s.button = button;
+    }
+    frameButtons->addLayout(frameRow);
+    frameButtons->addStretch();
+    row->addLayout(frameButtons);
+    layout()->addWidget(band);
 }
 
 void TFrmIndex::showPage(QWidget* page)
 {
     RzPageControl1->setCurrentWidget(page);
+    // The cursor moves to the page's first box unless it is already on the page.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !page->isAncestorOf(focus))
+        if (QWidget* first = firstFocusableIn(page)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmIndex::RzToolButton2Click() { showPage(TabSheet1); }
@@ -120,8 +207,23 @@ void TFrmIndex::RzToolButton11Click()
     showMinimized();
 }
 
+bool TFrmIndex::mayQuit()
+{
+    if (!naming_.shortlist.hasUnsavedNames()) return true;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("嘉名"), unsavedShortlistQuestion(naming_.shortlist.size()),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("unsavedShortlistQuestion"));
+    QPushButton* quit = ask.addButton(QStringLiteral("退出"), QMessageBox::DestructiveRole);
+    QPushButton* stay = ask.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    ask.setDefaultButton(stay);
+    ask.setEscapeButton(stay);
+    ask.exec();
+    return ask.clickedButton() == quit;
+}
+
 void TFrmIndex::RzToolButton12Click()
 {
+    if (!mayQuit()) return;
     ADOTem->release();
     ADOFenxi->release();
     ADOFenxi.reset(new Query(Db::Velmora, 30));  // unbound: no file is held any more
@@ -132,11 +234,13 @@ void TFrmIndex::RzToolButton12Click()
 
 void TFrmIndex::RzBitBtn4Click()
 {
+    if (!mayQuit()) return;
     exitCleanup();
 }
 
 void TFrmIndex::exitCleanup()
 {
+    saveWindowPlace(this);  // the process ends without closing its windows
     deleteLockFiles(databaseDirectory(), cleanupLockFiles());
     endProcess();
 }
@@ -144,6 +248,10 @@ void TFrmIndex::exitCleanup()
 void TFrmIndex::closeEvent(QCloseEvent* event)
 {
     // Closed by the system: an ordinary end; the lock files stay where they are.
+    if (event->spontaneous() && !mayQuit()) {
+        event->ignore();
+        return;
+    }
     ADOTem->release();
     ADOFenxi->release();
     event->accept();

@@ -1,6 +1,7 @@
-// The main window: borderless, with a drawn toolbar over a stack of pages whose tab row is never
-// shown. Pages change only through the toolbar and the pages' own buttons. The window owns the two
-// query objects of the naming pages and the state those pages share.
+// The main window: an ordinary resizable window in the desktop's own frame, with a toolbar band over
+// a stack of pages whose tab row is never shown. Pages change only through the toolbar (Ctrl+1 …
+// Ctrl+9) and the pages' own buttons. The window owns the two query objects of the naming pages and
+// the state those pages share, and remembers its size and place.
 #pragma once
 
 #include "data/query.h"
@@ -11,7 +12,6 @@
 #include <memory>
 
 class BaziPage;
-class DragStrip;
 class EnglishNamesPage;
 class KnowledgePage;
 class NamePage;
@@ -39,7 +39,6 @@ public:
     // Toolbar.
     QToolButton *RzToolButton1, *RzToolButton2, *RzToolButton3, *RzToolButton4, *RzToolButton5, *RzToolButton6,
         *RzToolButton7, *RzToolButton8, *RzToolButton9, *RzToolButton10, *RzToolButton11, *RzToolButton12;
-    DragStrip* Image4;
 
     // Pages, in their order in RzPageControl1.
     QTabWidget* RzPageControl1;
@@ -78,8 +77,13 @@ public slots:
     void RzToolButton12Click();
     void RzBitBtn4Click();
 
+    // The smallest size at which every page is usable.
+    static QSize minimumUsableSize();
+
+    // Whether the user may leave: asks first when the shortlist holds names that were never saved.
+    bool mayQuit();
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -88,6 +92,5 @@ private:
     void buildAboutPage();
     void exitCleanup();
 
-    QPixmap background_;
     NamingState naming_;
 };

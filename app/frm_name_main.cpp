@@ -60,7 +60,9 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaxLength(2);
-        edit->setFixedWidth(40);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("欧阳")) + 14);
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("欧阳")) * 2 + 14);
+        acceptChineseOnly(edit, label == QStringLiteral("姓") ? QStringLiteral("姓氏") : QStringLiteral("名字"));
         bar->addWidget(edit);
         return edit;
     };

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QUrlQuery>
 
 namespace {
 
@@ -37,7 +39,17 @@ QUrl userGuideUrl(const QString& section)
 
 QUrl officialSiteUrl() { return userGuideUrl(); }
 QUrl consultationUrl() { return userGuideUrl(QStringLiteral("questions")); }
-QUrl feedbackUrl() { return userGuideUrl(QStringLiteral("feedback")); }
+QUrl feedbackUrl()
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QStringLiteral("嘉名 %1 问题反馈").arg(QStringLiteral(JIAMING_VERSION)));
+    query.addQueryItem(QStringLiteral("body"),
+                       QStringLiteral("软件版本：嘉名 %1（Qt %2，%3）\n\n操作步骤：\n\n软件显示的提示：\n")
+                           .arg(QStringLiteral(JIAMING_VERSION), QString::fromLatin1(qVersion()), QSysInfo::prettyProductName()));
+    QUrl url(QStringLiteral("mailto:"));
+    url.setQuery(query);
+    return url;
+}
 
 QString linkFailureText(const QUrl& url)
 {

@@ -1,5 +1,8 @@
-// The program's links, shared by the toolbar and the tools page. The program has no web site and no
-// mail service of its own: every link leads into the user guide installed beside the executable.
+// The program's links, shared by the toolbar and the tools page. The program has no web site, no
+// online service and no mail address of its own, and its links say so by what they do: "官方网站"
+// opens the user guide installed beside the executable, "在线咨询" its common questions, and
+// "联系邮箱" a new e-mail in the user's mail program, without an addressee, holding the program's
+// version and a place to describe the problem, to send to whoever provided the program.
 #pragma once
 
 #include <QString>
@@ -17,7 +20,7 @@ QUrl userGuideUrl(const QString& section = QString());
 
 QUrl officialSiteUrl();   // "官方网站": the guide itself
 QUrl consultationUrl();   // "在线咨询": the guide's common questions
-QUrl feedbackUrl();       // "联系邮箱": the guide's section on reporting a problem
+QUrl feedbackUrl();       // "联系邮箱": a mailto: link with a subject and a prepared report, no addressee
 
 // What the user is told when a link cannot be opened; it shows the address so it can be copied.
 QString linkFailureText(const QUrl& url);

@@ -1,9 +1,37 @@
 #include "skin.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
+
+bool isDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+QColor skinTextColour(SkinText kind, const QPalette& palette)
+{
+    const bool dark = isDarkPalette(palette);
+    switch (kind) {
+    case SkinText::Warning: return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xa0, 0x00, 0x00);
+    case SkinText::Note: return dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x00, 0x00, 0x80);
+    case SkinText::Good: return dark ? QColor(0x81, 0xc9, 0x95) : QColor(0x00, 0x64, 0x00);
+    case SkinText::Heading: return dark ? QColor(0xf2, 0xb8, 0x8c) : QColor(0x5a, 0x1e, 0x12);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+void setSkinText(QWidget* widget, SkinText kind)
+{
+    QPalette palette = widget->palette();
+    const QColor colour = skinTextColour(kind, palette);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
 
 std::vector<ToolbarFace> toolbarFaces()
 {
@@ -12,97 +40,69 @@ std::vector<ToolbarFace> toolbarFaces()
         {u"诗", u"诗词起名"}, {u"知", u"起名知识"}, {u"具", u"民俗工具"}, {u"网", u"官方网站"}, {u"关", u"关于我们"},
     };
     std::vector<ToolbarFace> out;
-    int x = 12;
-    for (const auto& f : faces) {
-        out.push_back({QRect(x, 24, 71, 77), QString::fromUtf16(f.glyph), QString::fromUtf16(f.label)});
-        x += 78;
-    }
+    for (const auto& f : faces) out.push_back({QString::fromUtf16(f.glyph), QString::fromUtf16(f.label)});
     return out;
 }
 
-QRect minimiseButtonRect() { return QRect(737, 1, 28, 19); }
-QRect closeButtonRect() { return QRect(767, 1, 28, 19); }
-QRect pagePanelRect() { return QRect(5, 106, 790, 456); }
+QColor toolbarBandTop() { return QColor(0xb8, 0x2c, 0x1a); }
+QColor toolbarBandBottom() { return QColor(0x6e, 0x14, 0x0c); }
+QColor toolbarText() { return QColor(0xff, 0xf4, 0xd6); }
 
-namespace {
-
-const QColor kInk(0x5a, 0x1e, 0x12);
-const QColor kPaper(0xfb, 0xf3, 0xe4);
-
-void paintButtonFace(QPainter& p, const ToolbarFace& face)
+QIcon toolbarGlyphIcon(const QString& glyph)
 {
-    const QRectF icon(face.rect.x() + 11, face.rect.y() + 4, 49, 49);
-    QLinearGradient fill(icon.topLeft(), icon.bottomLeft());
-    fill.setColorAt(0, QColor(0xd9, 0x4a, 0x2b));
-    fill.setColorAt(1, QColor(0x9c, 0x22, 0x14));
-    p.setPen(QPen(QColor(0xf6, 0xd3, 0x8a), 1.5));
-    p.setBrush(fill);
-    p.drawRoundedRect(icon, 10, 10);
-
-    QFont glyphFont(QStringLiteral("宋体"));
-    glyphFont.setPixelSize(28);
-    glyphFont.setBold(true);
-    p.setFont(glyphFont);
-    p.setPen(QColor(0xff, 0xf4, 0xd6));
-    p.drawText(icon, Qt::AlignCenter, face.glyph);
-
-    QFont labelFont(QStringLiteral("宋体"));
-    labelFont.setPixelSize(12);
-    p.setFont(labelFont);
-    p.setPen(QColor(0xff, 0xf4, 0xd6));
-    p.drawText(QRect(face.rect.x(), face.rect.y() + 57, face.rect.width(), 18), Qt::AlignCenter, face.label);
-}
-
-void paintFrameButton(QPainter& p, const QRect& r, bool close)
-{
-    p.setPen(QPen(QColor(0xf6, 0xd3, 0x8a), 1));
-    p.setBrush(QColor(0x7a, 0x1a, 0x10));
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.setPen(QPen(QColor(0xff, 0xf4, 0xd6), 1.6));
-    const QPointF c = QRectF(r).center();
-    if (close) {
-        p.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
-        p.drawLine(c + QPointF(-4, 4), c + QPointF(4, -4));
-    } else {
-        p.drawLine(c + QPointF(-5, 3), c + QPointF(5, 3));
-    }
-}
-
-}  // namespace
-
-QPixmap paintMainBackground()
-{
-    QPixmap pixmap(kWindowWidth, kWindowHeight);
+    // Drawn at twice the size so it stays sharp at a desktop scale of 2.
+    constexpr int kSide = 96;
+    QPixmap pixmap(kSide, kSide);
+    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient sky(0, 0, 0, 104);
-    sky.setColorAt(0, QColor(0xb8, 0x2c, 0x1a));
-    sky.setColorAt(1, QColor(0x6e, 0x14, 0x0c));
-    p.fillRect(0, 0, kWindowWidth, 104, sky);
-    p.fillRect(0, 104, kWindowWidth, kWindowHeight - 104, kPaper);
-
-    QFont titleFont(QStringLiteral("宋体"));
-    titleFont.setPixelSize(14);
-    titleFont.setBold(true);
-    p.setFont(titleFont);
-    p.setPen(QColor(0xff, 0xe9, 0xb0));
-    p.drawText(QRect(10, 2, 660, 18), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("嘉名 · 宝宝起名、姓名评分与四柱八字"));
-
-    for (const auto& face : toolbarFaces()) paintButtonFace(p, face);
-    paintFrameButton(p, minimiseButtonRect(), false);
-    paintFrameButton(p, closeButtonRect(), true);
-
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(pagePanelRect().adjusted(-1, -1, 0, 0));
-    QFont footFont(QStringLiteral("宋体"));
-    footFont.setPixelSize(12);
-    p.setFont(footFont);
-    p.setPen(kInk);
-    p.drawText(QRect(10, 566, 780, 20), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("嘉名：为新生宝宝起一个好名字"));
+    const QRectF tile(3, 3, kSide - 6, kSide - 6);
+    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+    fill.setColorAt(0, QColor(0xd9, 0x4a, 0x2b));
+    fill.setColorAt(1, QColor(0x9c, 0x22, 0x14));
+    p.setPen(QPen(QColor(0xf6, 0xd3, 0x8a), 3));
+    p.setBrush(fill);
+    p.drawRoundedRect(tile, 18, 18);
+    QFont glyphFont = QApplication::font();
+    glyphFont.setPixelSize(54);
+    glyphFont.setBold(true);
+    p.setFont(glyphFont);
+    p.setPen(toolbarText());
+    p.drawText(tile, Qt::AlignCenter, glyph);
     p.end();
-    return pixmap;
+    return QIcon(pixmap);
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x2b, 0x2b, 0x2e), base(0x1e, 0x1e, 0x21), text(0xe8, 0xe6, 0xe3);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xb4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4e));
+    p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x44));
+    p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x33));
+    p.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+void applyColourSchemeFromEnvironment()
+{
+    if (qEnvironmentVariable("JIAMING_COLOR_SCHEME").compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0)
+        QApplication::setPalette(darkPalette());
 }

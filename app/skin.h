@@ -1,26 +1,51 @@
-// The main window's background picture, drawn by the program: a title area, the faces of the large
-// toolbar buttons with their labels, the two small frame buttons and the frame around the pages.
-// The buttons themselves are transparent hot areas laid over these faces.
+// The program's colours, in one place. The pages use the desktop's palette for everything a reader
+// reads (so a dark desktop gives light text on a dark page); the few colours of the program's own
+// (the red toolbar band, the accent texts) come from here, each in a variant for a light and for a
+// dark palette, so they stay readable on either.
 #pragma once
 
-#include <QPixmap>
-#include <QRect>
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
 #include <QString>
 #include <vector>
 
-struct ToolbarFace {
-    QRect rect;
-    QString glyph;  // the large character drawn as the icon
-    QString label;  // the caption under it
+class QLabel;
+class QWidget;
+
+// The kinds of coloured text the pages use.
+enum class SkinText {
+    Warning,  // hints and warnings, red
+    Note,     // explanations, blue
+    Good,     // a favourable result, green
+    Heading,  // the program's own ink, dark red
 };
 
-inline constexpr int kWindowWidth = 799;
-inline constexpr int kWindowHeight = 590;
+bool isDarkPalette(const QPalette& palette);
 
-// The ten large buttons, left to right, in the order RzToolButton2, 1, 3, 4, 5, 6, 7, 8, 9, 10.
+// The colour of a kind of text on a page with this palette.
+QColor skinTextColour(SkinText kind, const QPalette& palette);
+
+// Gives label (or any widget's text) the colour of kind, on its current palette.
+void setSkinText(QWidget* widget, SkinText kind);
+
+// The faces of the ten large toolbar buttons, left to right, in the order RzToolButton2, 1, 3, 4, 5,
+// 6, 7, 8, 9, 10: the large character of the icon and the caption under it.
+struct ToolbarFace {
+    QString glyph;
+    QString label;
+};
 std::vector<ToolbarFace> toolbarFaces();
-QRect minimiseButtonRect();
-QRect closeButtonRect();
-QRect pagePanelRect();  // 790 × 456 at (5, 106)
 
-QPixmap paintMainBackground();
+// The toolbar band: a red gradient with cream text, the same on light and dark desktops.
+QColor toolbarBandTop();
+QColor toolbarBandBottom();
+QColor toolbarText();
+
+// The icon of a toolbar button: a rounded red tile with a large character on it.
+QIcon toolbarGlyphIcon(const QString& glyph);
+
+// A dark palette for trying the program on a dark desktop: used when JIAMING_COLOR_SCHEME=dark is
+// set, and otherwise whatever palette the desktop gives.
+QPalette darkPalette();
+void applyColourSchemeFromEnvironment();

@@ -4,6 +4,9 @@
 // on the stack (in a test) is never deleted by Qt.
 #pragma once
 
+#include "app/keyboard_access.h"
+#include "app/window_place.h"
+
 #include <QApplication>
 #include <QPoint>
 #include <QRect>
@@ -12,8 +15,9 @@
 
 // Opens a new Window (constructible from its parent) as a top-level window over the launcher's
 // window, which it lives no longer than. An application-modal window blocks the rest of the
-// program until closed; the real event loop runs it and the caller returns at once. prepare(window)
-// runs just before it is shown.
+// program until closed; the real event loop runs it and the caller returns at once. The window gets
+// back the size and place it had when last closed, and its inputs are named after their labels for
+// screen readers. prepare(window) runs just before it is shown.
 template <class Window, class Prepare>
 Window* openOwnedWindow(QWidget* launcher, Qt::WindowModality modality, Prepare&& prepare)
 {
@@ -21,6 +25,8 @@ Window* openOwnedWindow(QWidget* launcher, Qt::WindowModality modality, Prepare&
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);  // the only owner after show(): the window itself
     window->setWindowModality(modality);
+    nameInputsAfterLabels(window);
+    rememberWindowPlace(window);
     prepare(*window);  // contents and place, before the window is first seen
     window->show();
     return window;

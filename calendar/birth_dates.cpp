@@ -47,7 +47,7 @@ Expected<BirthDates, QString> readBirthDates(const BirthInfo& info)
     d.lunarLeap = lunar.IsLeap;
     if (!lunar.isNull()) {
         const int cycleIndex = lunar.Year - 1864;
-        d.lunarText = LunarYearText(cycleIndex) + LunarMonthText(lunar.Month, lunar.IsLeap) + LunarDayText(lunar.Day);
+        d.lunarText = LunarYearText(cycleIndex) + LunarMonthReportText(lunar.Month, lunar.IsLeap) + LunarDayText(lunar.Day);
         // The animal of the lunar year's branch, where LunarYearText prints one.
         if (cycleIndex >= 0) d.zodiac = AnimalText(cycleIndex);
     }

@@ -10,9 +10,12 @@ namespace {
 const QString kColumns = QStringLiteral("code, province, city, name, longitude, latitude");
 
 // Ranks an exact name first, then names that begin with the text, then the rest; within each, the
-// provinces and prefectures (codes ending in 00) before the counties.
+// provinces and their capitals (codes ending in 0000 or 0100) before the other prefectures (codes
+// ending in 00), and those before the counties. So "gz" offers 广州市 before 赣州市, the city most
+// people typing it mean.
 const QString kOrder = QStringLiteral(
-    " order by (name = ?1) desc, (name like ?1 || '%') desc, (substr(code, 5, 2) = '00') desc, code");
+    " order by (name = ?1) desc, (name like ?1 || '%') desc,"
+    " (substr(code, 3, 4) in ('0000', '0100')) desc, (substr(code, 5, 2) = '00') desc, code");
 
 QList<BirthPlace> readPlaces(Query& q)
 {

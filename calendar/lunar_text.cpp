@@ -18,6 +18,12 @@ QString LunarMonthText(int month, bool leap)
     return text + u'月';
 }
 
+QString LunarMonthReportText(int month, bool leap)
+{
+    if (month == 1) return leap ? QStringLiteral("闰正月") : QStringLiteral("正月");
+    return LunarMonthText(month, leap);
+}
+
 QString LunarDayText(int day)
 {
     if (day >= 1 && day <= 10) return u'初' + NumeralText(day);

@@ -15,6 +15,10 @@ QString LunarYearText(int cycleIndex);
 // Month 0 (no date) prints empty text; any other number outside 1 … 12 prints only "月".
 QString LunarMonthText(int month, bool leap);
 
+// The month as a reader of a report expects it: 正月 for the first month (闰正月 when leap), the
+// rest as LunarMonthText. Reports and the lunar date lines print this one.
+QString LunarMonthReportText(int month, bool leap);
+
 // 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九, 三十; empty text for any other day.
 QString LunarDayText(int day);
 

@@ -55,7 +55,7 @@ int runLunar(const QStringList& args, CliStreams io)
     if (l.isNull())
         return usage(io, "lunar YYYY-MM-DD", QStringLiteral("%1 is outside the lunar table (1900-01-31 … 2100-12-31)").arg(dateText(*date)));
     io.out << l.Year << '\t' << l.Month << '\t' << l.Day << '\t' << (l.IsLeap ? 1 : 0) << '\t'
-           << LunarYearText(l.Year - 1864) + LunarMonthText(l.Month, l.IsLeap) + LunarDayText(l.Day) << '\n';
+           << LunarYearText(l.Year - 1864) + LunarMonthReportText(l.Month, l.IsLeap) + LunarDayText(l.Day) << '\n';
     return kExitOk;
 }
 

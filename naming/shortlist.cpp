@@ -26,6 +26,7 @@ bool Shortlist::insert(const ShortlistName& name)
 {
     if (name.givenName.trimmed().isEmpty() || contains(name.fullName())) return false;
     names_.push_back(name);
+    unsaved_ = true;
     return true;
 }
 
@@ -48,6 +49,7 @@ void Shortlist::remove(int index)
 {
     if (index < 0 || index >= size()) return;
     names_.erase(names_.begin() + index);
+    unsaved_ = true;
     emit changed();
 }
 

@@ -41,6 +41,11 @@ public:
     void remove(int index);  // an index outside the list changes nothing
     void clear();
 
+    // Whether the list holds names added or removed since it was last written to a file: leaving
+    // the program then loses them, so the window asks first.
+    bool hasUnsavedNames() const { return unsaved_ && !names_.empty(); }
+    void markSaved() { unsaved_ = false; }
+
 signals:
     // After every change; views reread the whole list, which holds a few dozen names at most.
     void changed();
@@ -48,4 +53,5 @@ signals:
 private:
     bool insert(const ShortlistName& name);
     std::vector<ShortlistName> names_;
+    bool unsaved_ = false;
 };

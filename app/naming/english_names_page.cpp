@@ -1,5 +1,8 @@
 #include "english_names_page.h"
 
+#include "app/birth_details.h"
+#include "app/skin.h"
+
 #include "tools/reference/reference_texts.h"
 
 #include <QBoxLayout>
@@ -49,9 +52,21 @@ EnglishNamesPage::EnglishNamesPage(QWidget* parent) : QWidget(parent)
     TreeView = new QListWidget(this);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setUniformItemSizes(true);
-    TreeView->setStyleSheet(QStringLiteral("QListWidget { color: green; font-weight: bold; font-size: 14px; }"));
+    QFont bold = TreeView->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() > 0 ? bold.pointSizeF() * 1.15 : bold.pointSizeF());
+    TreeView->setFont(bold);
+    setSkinText(TreeView, SkinText::Good);
     right->addWidget(TreeView, 1);
     layout->addLayout(right, 3);
+
+    // The sex follows the one entered on the birth rows, as the baby's other details do.
+    const auto followSex = [this] {
+        if (const auto& birth = BirthDetails::shared().birth())
+            if (const int i = CBEngSex->findText(birth->sex); i >= 0) CBEngSex->setCurrentIndex(i);
+    };
+    followSex();
+    connect(&BirthDetails::shared(), &BirthDetails::changed, this, followSex);
 
     nan = hiddenList(this, "nan", QStringLiteral("男"));
     nv = hiddenList(this, "nv", QStringLiteral("女"));

@@ -4,6 +4,7 @@
 #include "app/naming/compare_window.h"
 #include "app/naming/name_list_model.h"
 #include "app/notice.h"
+#include "app/skin.h"
 #include "naming/given_name_cut.h"
 #include "naming/shortlist_file.h"
 
@@ -137,12 +138,12 @@ QListView* NameListPair::addListTab(const QString& tab, const QString& listName,
     list->setItemDelegate(new FixedRowDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont font(QStringLiteral("宋体"));
+    QFont font = list->font();
     font.setPixelSize(kNameFontPixels);
     font.setBold(true);
     list->setFont(font);
     QPalette palette = list->palette();
-    palette.setColor(QPalette::Text, Qt::red);
+    palette.setColor(QPalette::Text, skinTextColour(SkinText::Warning, palette));
     list->setPalette(palette);
     connect(list, &QListView::doubleClicked, this, [this, list] { openSelectedLine(list); });
     column->addWidget(list);
@@ -191,6 +192,8 @@ void NameListPair::saveChosen()
     if (path.isEmpty()) return;
     if (const auto written = writeShortlistFile(withSuffix(path, QStringLiteral(".txt")), shortlist().names()); !written)
         showNotice(this, written.error());
+    else
+        shortlist().markSaved();
 }
 
 void NameListPair::openChosen()

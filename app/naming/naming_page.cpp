@@ -1,5 +1,6 @@
 #include "naming_page.h"
 
+#include "app/skin.h"
 #include "app/app_font.h"
 #include "app/naming/name_list_model.h"
 #include "app/naming/element_source_box.h"
@@ -40,7 +41,8 @@ QHBoxLayout* optionRow(QWidget* parent, QVBoxLayout* page, const QString& captio
     row->setSpacing(4);
     auto* head = new QLabel(caption, parent);
     head->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    head->setFixedWidth(60);
+    head->setMinimumWidth(head->fontMetrics().horizontalAdvance(caption) + 14);
+    head->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     head->setAlignment(Qt::AlignCenter);
     row->addWidget(head);
     page->addLayout(row);
@@ -52,7 +54,7 @@ QLineEdit* scoreBox(QWidget* parent, const char* name, const QString& text)
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(2);
-    box->setFixedWidth(28);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 14);
     return box;
 }
 
@@ -147,7 +149,7 @@ void NamingPage::buildOptions()
     Gudingzi = new QLineEdit(this);
     Gudingzi->setObjectName(QStringLiteral("Gudingzi"));
     Gudingzi->setMaxLength(1);
-    Gudingzi->setFixedWidth(28);
+    Gudingzi->setFixedWidth(Gudingzi->fontMetrics().horizontalAdvance(QStringLiteral("字")) * 2 + 12);
     plans->addWidget(Gudingzi);
     CBdijizi = new QComboBox(this);
     CBdijizi->setObjectName(QStringLiteral("CBdijizi"));
@@ -167,7 +169,7 @@ void NamingPage::buildOptions()
     addAll(scores, {CBFeeXX, ZuidiFee, new QLabel(QStringLiteral("分以上名字"), this), CBInitFee, Sorcss,
                     new QLabel(QStringLiteral("分以上名字"), this)});
     hintLabel = new QLabel(QStringLiteral("提示：双击高分名字列表查看详细分析"), this);
-    hintLabel->setStyleSheet(QStringLiteral("color: #a00000;"));
+    setSkinText(hintLabel, SkinText::Warning);
     scores->addSpacing(12);
     scores->addWidget(hintLabel);
     searchStatus = new QLabel(this);
@@ -192,7 +194,6 @@ void NamingPage::buildOptions()
     addAll(modes, {RzBitBtn5, RzBitBtn2, RzBitBtn4});
 
     connect(Xing, &QLineEdit::editingFinished, this, &NamingPage::XingExit);
-    connect(Xing, &QLineEdit::returnPressed, this, &NamingPage::RzBitBtn5Click);  // Enter starts the search
     connect(CBXingshi, &QComboBox::currentIndexChanged, this, &NamingPage::CBXingshiChange);
     connect(CBdijizi, &QComboBox::currentIndexChanged, this, &NamingPage::CBdijiziChange);
     connect(CBsex, &QComboBox::currentIndexChanged, this, &NamingPage::CBsexChange);

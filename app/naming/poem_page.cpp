@@ -111,13 +111,13 @@ QWidget* PoemPage::buildTopPanel()
     connect(RzBitBtn33, &QPushButton::clicked, this, &PoemPage::RzBitBtn33Click);
     connect(RzBitBtn31, &QPushButton::clicked, this, &PoemPage::RzBitBtn31Click);
     connect(RzBitBtn34, &QPushButton::clicked, this, &PoemPage::RzBitBtn34Click);
-    connect(Xing5, &QLineEdit::returnPressed, this, &PoemPage::RzBitBtn33Click);  // Enter starts the search
     second->addWidget(new QLabel(QStringLiteral("提示：双击名字列表查看详细分析"), panel));
     searchStatus = new QLabel(panel);
     searchStatus->setObjectName(QStringLiteral("searchStatus"));
     second->addSpacing(12);
-    second->addWidget(searchStatus);
-    second->addStretch();
+    // The status takes the rest of the row and never widens it, however long its text.
+    searchStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    second->addWidget(searchStatus, 1);
     rows->addLayout(second);
     return panel;
 }
@@ -377,10 +377,10 @@ bool PoemPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MemoSgnr && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The text may be copied (Ctrl+C) to quote a verse; it is never cut or pasted over.
         const bool ctrlLetter = key->modifiers() == Qt::ControlModifier &&
-                                (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X);
-        if (ctrlLetter || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
-            key->matches(QKeySequence::Paste)) {
+                                (key->key() == Qt::Key_V || key->key() == Qt::Key_X);
+        if (ctrlLetter || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)) {
             event->accept();
             return event->type() == QEvent::KeyPress;
         }

@@ -1,9 +1,11 @@
 #include "omen_window.h"
 
+#include "app/skin.h"
 #include "app/window_exit.h"
 #include "app/window_opening.h"
 #include "tools/reference/reference_texts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,7 +37,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QWidget(parent, Qt::Window)
 
     Label1 = new QLabel(OmenExplanation(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("color: navy;"));
+    setSkinText(Label1, SkinText::Note);
     layout->addWidget(Label1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -46,6 +48,14 @@ TFormOnther::TFormOnther(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void ShowOmenPage(const QString& caption, int page, QWidget* launcher)
 {
+    // One window of each kind: a second click brings the open one to the front.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* open = qobject_cast<TFormOnther*>(w); open && open->isVisible() && open->windowTitle() == caption) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
     const int openBefore = visibleWindowsOf<TFormOnther>();
     openOwnedWindow<TFormOnther>(launcher, Qt::NonModal, [&](TFormOnther& window) {
         window.setWindowTitle(caption);

@@ -20,7 +20,8 @@ public:
     QLabel* Label1;                // "说明：" and the double-hours
 };
 
-// Opens a new omen window captioned caption on page 0 … 6 (0 sneezing, 1 hot face, 2 startled heart,
-// 3 barking dog, 4 twitching eye, 5 hot ears, 6 ringing ears). The window is deleted when closed, or
-// with the launcher's window; omen windows opened one after another cascade.
+// Opens an omen window captioned caption on page 0 … 6 (0 sneezing, 1 hot face, 2 startled heart,
+// 3 barking dog, 4 twitching eye, 5 hot ears, 6 ringing ears), or brings the open one of that
+// caption to the front: one window of each kind at a time. The window is deleted when closed, or
+// with the launcher's window; omen windows of different kinds cascade.
 void ShowOmenPage(const QString& caption, int page, QWidget* launcher = nullptr);

@@ -1,5 +1,6 @@
 #include "frm_love.h"
 
+#include "app/skin.h"
 #include "app/notice.h"
 #include "app/window_exit.h"
 #include "tools/name_compatibility.h"
@@ -31,7 +32,7 @@ Tfrmlove::Tfrmlove(QWidget* parent) : QDialog(parent)
     eotherName = edit("eotherName");
     Label3 = label("Label3", QStringLiteral("你们的缘分："));
     lbl1 = label("lbl1", QString());
-    lbl1->setStyleSheet(QStringLiteral("color: red;"));
+    setSkinText(lbl1, SkinText::Warning);
     Label4 = label("Label4", QStringLiteral("注意：本功能纯属娱乐，愿天下有情人终成眷属。使用中不承担任何承担。"));
     Label4->setWordWrap(true);
     RzBitBtn1 = new QPushButton(QStringLiteral("测算"), this);
@@ -49,7 +50,7 @@ Tfrmlove::Tfrmlove(QWidget* parent) : QDialog(parent)
     grid->addWidget(RzBitBtn1, 4, 1);
     grid->addWidget(RzBitBtn2, 4, 2);
     grid->addWidget(addCloseButton(this, nullptr), 4, 3);
-    setFixedWidth(340);
+    setMinimumWidth(340);
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &Tfrmlove::RzBitBtn1Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &Tfrmlove::RzBitBtn2Click);

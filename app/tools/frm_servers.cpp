@@ -1,8 +1,11 @@
 #include "frm_servers.h"
 
+#include "app/skin.h"
 #include "app/window_exit.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -63,35 +66,49 @@ QStringList TFrm_servers::texts()
 
 TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("TFrm_servers"));
     setWindowTitle(QStringLiteral("人工起名服务"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
 
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("RzPanel1"));
-    panel->setGeometry(0, 0, kClientWidth, kClientHeight);
-    panel->setStyleSheet(QStringLiteral("#RzPanel1 { border: 1px solid #b0a080; border-radius: 8px; background: #fbf3e4; }"));
+    panel->setStyleSheet(QStringLiteral("#RzPanel1 { border: 1px solid #b0a080; border-radius: 8px; }"));
+    outer->addWidget(panel);
 
-    const int textLeft = 48, textWidth = kClientWidth - textLeft - 14;
-    auto addText = [&](const QString& text, int top, int height, bool bold) {
+    // Badges in the first column, the texts beside them, the close button at the top right.
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    auto addText = [&](const QString& text, bool bold) {
         auto* label = new QLabel(text, panel);
-        label->setGeometry(textLeft, top, textWidth, height);
         label->setWordWrap(true);
-        if (bold) label->setStyleSheet(QStringLiteral("font-weight: bold; color: #5a1e12;"));
+        if (bold) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+            setSkinText(label, SkinText::Heading);
+        }
+        grid->addWidget(label, row++, 1);
         return label;
     };
-    (new Badge(QStringLiteral("说"), panel))->move(12, 12);
-    addText(QString::fromUtf8(kHeading), 14, 20, true);
-    addText(QString::fromUtf8(kParagraph), 34, 50, false);
-    int top = 88;
+    grid->addWidget(new Badge(QStringLiteral("说"), panel), row, 0, Qt::AlignTop);
+    auto* close = addCloseButton(this, nullptr);
+    grid->addWidget(close, row, 2, Qt::AlignTop);
+    addText(QString::fromUtf8(kHeading), true);
+    addText(QString::fromUtf8(kParagraph), false);
     for (const Offer& o : kOffers) {
-        auto* badge = new Badge(QString::fromUtf8(o.glyph), panel);
-        badge->move(12, top + 6);
-        addText(QString::fromUtf8(o.title), top, 18, true);
-        addText(QString::fromUtf8(o.description), top + 18, 20, false);
-        top += 44;
+        grid->setRowMinimumHeight(row, 0);
+        grid->addWidget(new Badge(QString::fromUtf8(o.glyph), panel), row, 0, 2, 1, Qt::AlignTop);
+        addText(QString::fromUtf8(o.title), true)->setContentsMargins(0, 6, 0, 0);
+        addText(QString::fromUtf8(o.description), false);
     }
-    addCloseButton(this, nullptr)->setGeometry(kClientWidth - 80, 10, 68, 24);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    resize(QSize(kClientWidth, kClientHeight).expandedTo(sizeHint()));
     // Centred on the screen, not over the launcher.
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }

@@ -1,5 +1,6 @@
 #include "frm_wangming.h"
 
+#include "app/skin.h"
 #include "app/notice.h"
 #include "app/tools/tool_input_row.h"
 #include "app/tools/tool_window.h"
@@ -34,17 +35,17 @@ TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent)
     auto* lines = new QVBoxLayout(results);
     RzLabel11 = new QLabel(results);
     RzLabel11->setObjectName(QStringLiteral("RzLabel11"));
-    RzLabel11->setStyleSheet(QStringLiteral("color: green;"));
+    setSkinText(RzLabel11, SkinText::Good);
     RzLabel8 = new QLabel(results);
     RzLabel8->setObjectName(QStringLiteral("RzLabel8"));
-    RzLabel8->setStyleSheet(QStringLiteral("color: navy;"));
+    setSkinText(RzLabel8, SkinText::Note);
     RzLabel8->setWordWrap(true);
     RzLabel8->setMinimumHeight(48);
     RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines->addWidget(RzLabel11);
     lines->addWidget(RzLabel8);
     page->addWidget(results);
-    setFixedWidth(380);
+    setMinimumWidth(380);
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmWangming::RzBitBtn1Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmWangming::RzBitBtn2Click);

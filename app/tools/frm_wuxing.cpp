@@ -37,7 +37,7 @@ TFrmWuxing::TFrmWuxing(QWidget* parent) : QDialog(parent), ADOQuery1(std::make_u
     grid->addWidget(new QLabel(QStringLiteral("查看结果："), this), 1, 0);
     grid->addWidget(Reswu, 1, 1);
     grid->addWidget(RzBitBtn2, 1, 2);
-    setFixedWidth(360);
+    setMinimumWidth(360);
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmWuxing::RzBitBtn1Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &TFrmWuxing::RzBitBtn2Click);

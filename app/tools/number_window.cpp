@@ -1,5 +1,6 @@
 #include "number_window.h"
 
+#include "app/skin.h"
 #include "app/notice.h"
 #include "app/tools/tool_input_row.h"
 #include "tools/number_reading.h"
@@ -66,7 +67,7 @@ NumberWindow::NumberWindow(Kind kind, QWidget* parent) : QDialog(parent), kind_(
     RzLabel11 = resultLabel(results, "RzLabel11");
     RzLabel10 = resultLabel(results, "RzLabel10");
     RzLabel9 = resultLabel(results, "RzLabel9");
-    RzLabel9->setStyleSheet(QStringLiteral("color: red;"));
+    setSkinText(RzLabel9, SkinText::Warning);
     RzLabel8 = resultLabel(results, "RzLabel8");
     RzLabel8->setWordWrap(true);
     RzLabel8->setMinimumHeight(80);
@@ -91,7 +92,8 @@ NumberWindow::NumberWindow(Kind kind, QWidget* parent) : QDialog(parent), kind_(
     // A window's own size ignores how tall wrapped labels need to be at its width; ask the layout,
     // so the last line of the note is not cut off.
     const int height = page->hasHeightForWidth() ? page->totalHeightForWidth(kWindowWidth) : page->totalSizeHint().height();
-    setFixedSize(kWindowWidth, std::max(height, page->totalMinimumSize().height()));
+    setMinimumSize(kWindowWidth, std::max(height, page->totalMinimumSize().height()));
+    resize(minimumSize());
 }
 
 void NumberWindow::showFortune(const QString& number, const NumberFortune& fortune)

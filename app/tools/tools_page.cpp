@@ -1,5 +1,6 @@
 #include "tools_page.h"
 
+#include "app/skin.h"
 #include "app/calendar/form_huangdao.h"
 #include "app/calendar/frm_date.h"
 #include "app/program_links.h"
@@ -86,7 +87,7 @@ ToolsPage::ToolsPage(QWidget* parent) : QWidget(parent)
         b->setToolTip(QString::fromUtf8(kIcons[i].label));
         // Transparent: the picture underneath shows through, only a thin frame on hover.
         b->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"
-                                        "QToolButton:hover { border: 1px dotted #5a1e12; }"));
+                                        "QToolButton:hover, QToolButton:focus { border: 1px dotted palette(window-text); }"));
         *buttons[i].first = b;
         connect(b, &QToolButton::clicked, this, buttons[i].second);
     }
@@ -96,7 +97,7 @@ void ToolsPage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0xfb, 0xf3, 0xe4));
+    p.fillRect(rect(), palette().window());
     QFont glyphFont = font();
     glyphFont.setPixelSize(24);
     glyphFont.setBold(true);
@@ -111,7 +112,7 @@ void ToolsPage::paintEvent(QPaintEvent*)
         p.setPen(Qt::white);
         p.setFont(glyphFont);
         p.drawText(tile, Qt::AlignCenter, QString::fromUtf8(icon.glyph));
-        p.setPen(QColor(0x5a, 0x1e, 0x12));
+        p.setPen(skinTextColour(SkinText::Heading, palette()));
         p.setFont(labelFont);
         p.drawText(QRect(square.left() - 4, tile.bottom() + 3, square.width() + 8, 18), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromUtf8(icon.label));

@@ -66,14 +66,13 @@ struct BirthDetailsInWindow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(BirthDetailsInWindow, TheBabysPagesStartOnTodayAndEveryRowSaysSex)
+TEST_F(BirthDetailsInWindow, EveryPageStartsOnTodayAndEveryRowSaysSex)
 {
     const QDate today = QDate::currentDate();
     for (const auto& [page, row] : rows()) {
-        const bool babysPage = row.sex == window.namingPage->CBsex || row.sex == window.nicknamePage->birthRow5.sex;
-        const QDate want = babysPage ? today : QDate(1980, 1, 1);
         const BirthInfo b = readBirthInfo(row);
-        EXPECT_EQ(QDate(b.year.toInt(), b.month.toInt(), b.day.toInt()), want) << page;
+        EXPECT_EQ(QDate(b.year.toInt(), b.month.toInt(), b.day.toInt()), today) << page;
+        EXPECT_EQ(b.sex, "男") << page;
         EXPECT_EQ(b.hour, "子 0") << page;
     }
     int sexLabels = 0;

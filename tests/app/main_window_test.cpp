@@ -1,5 +1,4 @@
 #include "app/calendar/bazi_page.h"
-#include "app/drag_strip.h"
 #include "app/frm_index.h"
 #include "app/naming/name_list_pair.h"
 #include "app/naming/poem_page.h"
@@ -55,12 +54,15 @@ struct MainWindowFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(MainWindowFixture, StartsBorderlessOnTheNamingPageWithoutAnyKnowledgeFile)
+TEST_F(MainWindowFixture, StartsInTheDesktopsFrameOnTheNamingPageWithoutAnyKnowledgeFile)
 {
     EXPECT_TRUE(QDir(dbs.dir()).entryList({"*.dll"}).isEmpty());
     EXPECT_EQ(window.RzPageControl1->currentWidget(), window.TabSheet1);
-    EXPECT_EQ(window.size(), QSize(799, 590));
-    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    // An ordinary window: the desktop draws its frame and title bar, and it can be resized.
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+    EXPECT_LE(window.minimumWidth(), 1024);
+    EXPECT_LE(window.minimumHeight(), 700);
     EXPECT_FALSE(window.RzPageControl1->tabBar()->isVisible());
     for (QTabWidget* inner : {static_cast<QTabWidget*>(window.namingPage->RzPageControl2),
                                static_cast<QTabWidget*>(window.poemPage->RzPageControl3),
@@ -86,7 +88,7 @@ TEST_F(MainWindowFixture, EachToolbarButtonShowsItsPageAndCarriesItsHint)
     for (const auto& c : cases) {
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(window.RzPageControl1->currentWidget(), c.page) << c.hint;
-        EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_TRUE(c.button->toolTip().startsWith(QString::fromUtf8(c.hint))) << c.hint;
         EXPECT_FALSE(window.RzPageControl1->tabBar()->isVisible());
     }
     EXPECT_EQ(window.RzToolButton11->toolTip(), "最小化");
@@ -124,33 +126,17 @@ TEST_F(MainWindowFixture, ExitWithoutLockFilesIsQuiet)
     EXPECT_TRUE(ended);
 }
 
-TEST_F(MainWindowFixture, DraggingTheTopStripMovesTheWindowAndTheBackgroundDoesNot)
-{
-    const QPoint start = window.pos();
-    QTest::mousePress(window.Image4, Qt::LeftButton, {}, QPoint(300, 9));
-    QMouseEvent move(QEvent::MouseMove, QPointF(340, 29), window.Image4->mapToGlobal(QPointF(340, 29)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.Image4, &move);
-    QTest::mouseRelease(window.Image4, Qt::LeftButton, {}, QPoint(340, 29));
-    EXPECT_EQ(window.pos(), start + QPoint(40, 20));
-
-    const QPoint before = window.pos();
-    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(400, 575));
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(440, 585));
-    EXPECT_EQ(window.pos(), before);
-}
-
 TEST_F(MainWindowFixture, BirthRowsOfferTheirItemsAndDefaults)
 {
-    // The baby's pages (naming, nickname) start on today, the pages about any person on 1980.
+    // Every page starts on today, as for a new child, until details are entered.
     const QDate today = QDate::currentDate();
     const QString month = QString::number(today.month()), day = QString::number(today.day()),
                   year = QString::number(today.year());
     const struct { const char* name; QString current; int count; const char* last; } cases[] = {
-        {"CBsex", "男", 2, "女"},    {"ComDate3", "公历", 2, "农历"}, {"SYear2", "1980", 201, "2100"},
+        {"CBsex", "男", 2, "女"},    {"ComDate3", "公历", 2, "农历"}, {"SYear2", year, 201, "2100"},
         {"SMonth", month, 12, "12"}, {"Xday", day, 31, "31"},       {"Shour5", "子 0", 24, "子 23"},
         {"CBFen3", "0", 60, "59"},   {"Xyear", year, 201, "2100"},  {"CBDate5", "公历", 2, "农历"},
-        {"SMonth3", "1", 12, "12"},
+        {"SMonth3", month, 12, "12"},
     };
     for (const auto& c : cases) {
         auto* box = window.findChild<QComboBox*>(c.name);
@@ -208,6 +194,9 @@ TEST_F(MainWindowPages, TheNameAnalysisPageWritesItsReportOrTellsWhatIsMissing)
 
     window.namePage->birthRow3.surname->setText("欧阳");
     window.namePage->birthRow3.givenName->setText("明华");
+    window.namePage->birthRow3.year->setEditText("1980");
+    window.namePage->birthRow3.month->setEditText("1");
+    window.namePage->birthRow3.day->setEditText("1");
     window.namePage->birthRow3.hour->setEditText("午 12");
     QTest::mouseClick(window.namePage->RzButton1, Qt::LeftButton);
     const QStringList lines = window.namePage->RzMemo1->toPlainText().split('\n');

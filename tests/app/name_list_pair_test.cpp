@@ -100,8 +100,10 @@ TEST_F(NameListPairFixture, ListsAndButtonsCarryTheNamesTheirPageGave)
     for (QListView* list : {pair.resultList, pair.chosenList}) {
         EXPECT_TRUE(list->font().bold());
         EXPECT_EQ(list->font().pixelSize(), 14);
-        EXPECT_EQ(list->font().family(), "宋体");
-        EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::red));
+        // The desktop's font, in the red of the program's warnings (on the light test palette).
+        EXPECT_EQ(list->font().family(), QApplication::font().family());
+        const QColor ink = list->palette().color(QPalette::Text);
+        EXPECT_TRUE(ink.red() > 150 && ink.green() < 60 && ink.blue() < 60) << ink.name().toStdString();
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     }
 }

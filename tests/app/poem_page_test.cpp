@@ -129,15 +129,18 @@ TEST_F(PoemPageFixture, AddingPoemsSeparatesThemByOneEmptyLineAndClearingEmpties
     EXPECT_TRUE(page.MemoYixuan->toPlainText().isEmpty());
 }
 
-TEST_F(PoemPageFixture, ThePoemTextCannotBeCopiedCutOrPastedOver)
+TEST_F(PoemPageFixture, ThePoemTextCopiesButIsNeverCutOrPastedOver)
 {
     page.MemoSgnr->setPlainText(str("红豆生南国"));
     page.MemoSgnr->selectAll();
     page.MemoSgnr->setFocus();
     QApplication::clipboard()->setText("before");
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_Insert}) {
+    QTest::keyClick(page.MemoSgnr, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
+        QApplication::clipboard()->setText("before");
         QTest::keyClick(page.MemoSgnr, key, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), "before") << key;
+        EXPECT_EQ(QApplication::clipboard()->text(), str("红豆生南国")) << key;
     }
     QTest::keyClick(page.MemoSgnr, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(page.MemoSgnr->toPlainText(), str("红豆生南国"));

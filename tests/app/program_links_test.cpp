@@ -43,7 +43,7 @@ TEST(UserGuide, IsBuiltBesideTheProgramWithEverySectionTheLinksOpen)
     EXPECT_TRUE(html.contains(R"(<html lang="zh-CN">)"));
     EXPECT_TRUE(html.contains(R"(<meta charset="utf-8">)"));
     GuideAt guide(kBuiltGuide);
-    for (const QUrl& link : {consultationUrl(), feedbackUrl()}) {
+    for (const QUrl& link : {consultationUrl()}) {
         ASSERT_FALSE(link.fragment().isEmpty());
         EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(link.fragment()))) << link.toString().toStdString();
     }

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +44,14 @@ void closeForReal(QWidget* window)
 class LinkRecorder : public QObject {
     Q_OBJECT
 public:
-    LinkRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~LinkRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    LinkRecorder()
+    {
+        for (const char* scheme : {"file", "mailto"}) QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~LinkRecorder() override
+    {
+        for (const char* scheme : {"file", "mailto"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
     QList<QUrl> links;
 
 public slots:
@@ -140,7 +147,7 @@ TEST(ToolsPage, OpeningTwiceStartsFromTheDefaults)
     EXPECT_TRUE(page.window()->findChildren<NumberWindow*>().isEmpty());
 }
 
-TEST(ToolsPage, LinkButtonsOpenTheUserGuideAtItsSections)
+TEST(ToolsPage, LinkButtonsOpenTheGuideItsQuestionsAndANewMailEach)
 {
     ToolsPage page;
     LinkRecorder recorder;
@@ -151,10 +158,18 @@ TEST(ToolsPage, LinkButtonsOpenTheUserGuideAtItsSections)
     page.RzToolButton40->click();
     setUserGuidePath(QString());
     const QUrl guide = QUrl::fromLocalFile(QStringLiteral(JIAMING_BIN_DIR "/jiaming-guide.html"));
-    QUrl questions = guide, feedback = guide;
+    QUrl questions = guide;
     questions.setFragment("questions");
-    feedback.setFragment("feedback");
-    EXPECT_EQ(recorder.links, (QList<QUrl>{questions, feedback, guide}));
+    ASSERT_EQ(recorder.links.size(), 3);
+    EXPECT_EQ(recorder.links[0], questions);
+    EXPECT_EQ(recorder.links[2], guide);
+    // 联系邮箱: a new mail, addressed to no one, that says which version the report is about.
+    const QUrl mail = recorder.links[1];
+    EXPECT_EQ(mail.scheme(), "mailto");
+    EXPECT_TRUE(mail.path().isEmpty());
+    const QUrlQuery fields(mail);
+    EXPECT_TRUE(fields.queryItemValue("subject", QUrl::FullyDecoded).startsWith("嘉名 "));
+    EXPECT_TRUE(fields.queryItemValue("body", QUrl::FullyDecoded).contains("软件版本：嘉名 "));
     EXPECT_TRUE(notices.notices.isEmpty()) << notices.notices.join(' ').toStdString();
 }
 
@@ -308,7 +323,9 @@ TEST(WuxingWindow, ShowsTheElementsAndReportsAMissingFile)
 TEST(ServiceWindow, OffersOnlyWhatTheProgramDoesForFree)
 {
     TFrm_servers window;
-    EXPECT_EQ(window.size(), QSize(420, 273));
+    // At least its specified size; larger where the desktop font needs it, and resizable.
+    EXPECT_GE(window.width(), 420);
+    EXPECT_GE(window.height(), 273);
     const QStringList texts = TFrm_servers::texts();
     ASSERT_EQ(texts.size(), 2 + 4 * 2);
     EXPECT_EQ(texts[0], "起名说明:");
@@ -330,12 +347,14 @@ TEST(ToolsPage, OmenButtonsOpenModelessWindowsOnTheirPages)
         {"RzToolButton28", "犬吠测吉凶", 3},     {"RzToolButton29", "眼跳测吉凶", 4}, {"RzToolButton30", "耳热测吉凶", 5},
         {"RzToolButton24", "耳鸣测吉凶", 6},
     };
+    // Each clicked twice: the second click brings the open window forward, it opens no second one.
+    for (const auto& o : omens) page.findChild<QToolButton*>(o.button)->click();
     for (const auto& o : omens) page.findChild<QToolButton*>(o.button)->click();
 
     QList<TFormOnther*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* omen = qobject_cast<TFormOnther*>(w); omen && omen->isVisible()) windows << omen;
-    ASSERT_EQ(windows.size(), qsizetype(std::size(omens)));  // all open at once
+    ASSERT_EQ(windows.size(), qsizetype(std::size(omens)));  // all open at once, one of each kind
     for (const auto& o : omens) {
         const auto found = std::find_if(windows.begin(), windows.end(),
                                         [&](TFormOnther* w) { return w->windowTitle() == QString::fromUtf8(o.caption); });

@@ -154,7 +154,7 @@ TEST_F(NoTermTable, ALunarEntryPrintsItsSolarDay)
 {
     const Report r = complete(input("1984", "1", "1", "辰 8", "女", "农历"));
     EXPECT_EQ(r.lines[kSolarLine], "您出生公历：1984年02月02日8点0分");
-    EXPECT_EQ(r.lines[kLunarLine], "农历：甲子(鼠年)一月初一");
+    EXPECT_EQ(r.lines[kLunarLine], "农历：甲子(鼠年)正月初一");
     EXPECT_EQ(r.lines[kZodiacLine], "属相：鼠");
     EXPECT_EQ(r.lines[kStartYearsLine].left(7), "始于：1984");
 }
@@ -234,7 +234,7 @@ TEST(BaziReport, SampleReportWithTheBuiltFiles)
         "姓名：李雅亮",
         "年龄：42岁",
         "您出生公历：1984年02月04日12点0分",
-        "农历：甲子(鼠年)一月初三",
+        "农历：甲子(鼠年)正月初三",
         "属相：鼠",
         "星座：水瓶座",
         "<-----------------------批八字内容分隔线----------------------------->",

@@ -24,6 +24,21 @@ TEST(BirthPlaces, SearchByNamePinyinOrInitialsFindsUrumqiFirst)
     }
 }
 
+TEST(BirthPlaces, InitialsShareByManyPlacesOfferTheProvincialCapitalFirst)
+{
+    BuiltDbs dbs;
+    const struct { const char* typed; const char* first; const char* why; } cases[] = {
+        {"gz", "广州市", "广州 and 赣州 share gz: the capital of Guangdong comes before the prefecture"},
+        {"cd", "成都市", "成都 before 常德, 承德"},
+        {"bj", "北京市", "the municipality itself before anything else with bj"},
+    };
+    for (const auto& c : cases) {
+        const QList<BirthPlace> found = SearchBirthPlaces(str(c.typed));
+        ASSERT_FALSE(found.isEmpty()) << c.why;
+        EXPECT_EQ(found.first().name, str(c.first)) << c.why;
+    }
+}
+
 TEST(BirthPlaces, TheListCoversPrefecturesCountiesAndTheSpecialRegions)
 {
     BuiltDbs dbs;

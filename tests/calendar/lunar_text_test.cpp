@@ -33,6 +33,18 @@ TEST(LunarMonthText, NumbersLeapAndOutOfRange)
     for (const auto& c : cases) EXPECT_EQ(LunarMonthText(c.month, c.leap), str(c.text)) << c.month;
 }
 
+TEST(LunarMonthReportText, TheFirstMonthIsZhengyueAndTheRestAsNumbered)
+{
+    const struct { int month; bool leap; const char* text; const char* why; } cases[] = {
+        {1, false, "正月", "a reader says 正月初一, not 一月初一"},
+        {1, true, "闰正月", "the rare leap first month"},
+        {2, false, "二月", "other months keep their numbers"},
+        {11, false, "十一月", "not rewritten to 冬月"},
+        {0, false, "", "no date prints nothing"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LunarMonthReportText(c.month, c.leap), str(c.text)) << c.why;
+}
+
 TEST(LunarDayText, EveryDayOfAMonth)
 {
     const char* expected[31] = {"",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",

@@ -40,7 +40,7 @@ TEST(ParseOptions, PairsAndFaults)
 TEST(CalendarCommands, LunarSolarAndSign)
 {
     const struct { int (*command)(const QStringList&, CliStreams); QStringList args; const char* out; } cases[] = {
-        {runLunar, {"1984-02-02"}, "1984\t1\t1\t0\t甲子(鼠年)一月初一\n"},
+        {runLunar, {"1984-02-02"}, "1984\t1\t1\t0\t甲子(鼠年)正月初一\n"},
         {runLunar, {"2023-03-22"}, "2023\t2\t1\t1\t癸卯(兔年)闰二月初一\n"},
         {runSolar, {"1984", "1", "1"}, "1984-02-02\n"},
         {runSolar, {"2023", "2", "1", "1"}, "2023-03-22\n"},
@@ -142,7 +142,7 @@ TEST(CalendarCommands, BaziReport)
     EXPECT_EQ(defaults[6], "您出生公历：1980年01月01日0点0分");
 
     const CommandRun lunar = run(runBazi, {"--calendar", "农历", "--year", "1984", "--month", "1", "--day", "1"});
-    EXPECT_TRUE(lunar.out.contains("\n农历：甲子(鼠年)一月初一\n")) << lunar.out.toStdString();
+    EXPECT_TRUE(lunar.out.contains("\n农历：甲子(鼠年)正月初一\n")) << lunar.out.toStdString();
 
     const struct { QStringList args; const char* message; } refused[] = {
         {{"--hour", ""}, "请选择出生小时!\n"},

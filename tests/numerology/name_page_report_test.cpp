@@ -76,7 +76,7 @@ TEST(NamePageReport, TheHourMovesOnlyTheHourPillarAndLunarEntriesAreConverted)
 
     const Report lunar = buildNamePageReport(pageInput("李", "明", "1984", "1", "1", "午 12", "0", "农历"), kToday);
     EXPECT_EQ(lunar.lines[6], "您出生公历：1984年02月02日12点0分");
-    EXPECT_EQ(lunar.lines[7], "农历：甲子(鼠年)一月初一");
+    EXPECT_EQ(lunar.lines[7], "农历：甲子(鼠年)正月初一");
 
     const Report missing = buildNamePageReport(pageInput("李", "明", "2023", "3", "30", "午 12", "0", "农历"), kToday);
     ASSERT_TRUE(missing.complete());

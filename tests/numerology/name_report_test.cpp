@@ -48,7 +48,7 @@ TEST(NameReport, LinesOfASampleNameInOrder)
     ASSERT_TRUE(r.complete()) << r.message.toStdString();
     const QStringList want = {
         kBorder, "友情提示：", "首先非常感谢你的支持和使用，祝您万事如意，天天快乐！", kBorder,
-        "李雅亮,您今年:42岁", "您出生公历: 1984年02月02日8点05分", "农历:甲子(鼠年)一月初一", "生肖:鼠", "星座:水瓶座",
+        "李雅亮,您今年:42岁", "您出生公历: 1984年02月02日8点05分", "农历:甲子(鼠年)正月初一", "生肖:鼠", "星座:水瓶座",
         "综合评分: 80分", kSeparator,
         "【天格8的解析】：天格数是先祖留传下来的，其数理对人影响不大。", "读8。（吉8）",
         "【人格19的解析】：人格数又称主运，是整个姓名的中心点，影响人的一生命运。", "读19。（吉19）",
@@ -93,7 +93,7 @@ TEST(NameReport, LunarEntriesFutureYearsAndImpossibleLunarDays)
     fillKnowledge(dbs);
     const Report lunar = buildNameReport(input("李", "雅亮", "1984", "1", "1", "农历"), kToday);
     EXPECT_EQ(lunar.lines[5], "您出生公历: 1984年02月02日8点05分");
-    EXPECT_EQ(lunar.lines[6], "农历:甲子(鼠年)一月初一");
+    EXPECT_EQ(lunar.lines[6], "农历:甲子(鼠年)正月初一");
 
     const Report future = buildNameReport(input("李", "雅亮", "2029", "5", "1"), kToday);
     EXPECT_EQ(future.lines[4], "李雅亮,您今年:-3岁");
