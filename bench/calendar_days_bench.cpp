@@ -1,5 +1,6 @@
-// Walking every day of the calendar: the lunar dates of 1901 … 2050 by both lunar tables, the month
-// layouts of the calendar window, and the almanac table of 1900 … 2100 with and without its file.
+// Walking every day of the calendar: the lunar dates of 1901 … 2050 as the calendar window reads them
+// and as the birth forms do (one table behind both), the month layouts of the calendar window, and the
+// almanac table of 1900 … 2100 with and without its file.
 #include "calendar/almanac_day.h"
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_year_info.h"

@@ -4,8 +4,8 @@ lunar-javascript under node, in one run, and prints both times and the ratio.
 
     python3 bench/lunar_side_by_side.py [--bench build/bin/jiaming-bench] [--package DIR]
 
-Ours is timed by jiaming-bench (BM_CalendarLunarCodeEveryDay, the calendar window's table, and
-BM_SolarToLunarEveryDay, the birth forms' table); theirs by db/almanac/lunar_javascript.js, which walks
+Ours is timed by jiaming-bench (BM_CalendarLunarCodeEveryDay, the calendar window's codes, and
+BM_SolarToLunarEveryDay, the birth forms' dates, both from the one lunar table); theirs by db/almanac/lunar_javascript.js, which walks
 the same days with Solar.getLunar(). Without --package, lunar-javascript is installed with npm into a
 temporary folder; without npm or node the script says so and stops.
 """

@@ -48,12 +48,6 @@ bool IsYellowPathGod(int god) { return kYellowPath[wrapIndex(god, kBranchCount)]
 
 LunarDate AlmanacLunarDate(const QDate& date)
 {
-    if (const int code = CalendarLunarCode(date)) {
-        const int month = std::abs(code) / 100;
-        // 冬月 and 腊月 seen in January … May belong to the lunar year before.
-        const int year = month >= 11 && date.month() < 6 ? date.year() - 1 : date.year();
-        return {year, month, std::abs(code) % 100, code < 0};
-    }
     if (date >= QDate(1900, 1, 1) && date < QDate(1900, 1, 31)) return {1899, 12, date.day(), false};
     return SolarToLunar(date);
 }

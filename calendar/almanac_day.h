@@ -22,8 +22,8 @@ QString DayGodName(int god);
 // 青龙 明堂 金匮 天德 玉堂 司命 make a yellow-path (黄道) day, the other six a black-path (黑道) day.
 bool IsYellowPathGod(int god);
 
-// The lunar date the almanac prints: the calendar window's table for 1901 … 2050, the birth forms'
-// table outside it, and 己亥年腊月 for 1 … 30 January 1900, which precede the birth forms' table.
+// The lunar date the almanac prints: SolarToLunar, the one lunar calendar of the program, and
+// 己亥年腊月 for 1 … 30 January 1900, which precede its table.
 LunarDate AlmanacLunarDate(const QDate& date);
 
 // The three pillars of a day as sexagenary numbers (甲子 = 0).

@@ -47,7 +47,7 @@ Expected<BaziChart, QString> CastBaziChart(int year, int month, int day, int hou
     return CastBaziChart(ClockChartMoment(birthDate, QTime(hour, minute)), sex);
 }
 
-BaziChart CastBaziChart(const ChartMoment& m, Sex sex)
+BaziChart CastBaziChart(const ChartMoment& m, Sex sex, LuckStartMethod method)
 {
     // Terms are written in Beijing time, so the month and year compare the Beijing instant.
     const QDateTime moment = m.beijing.toTimeZone(BeijingTimeZone());
@@ -77,7 +77,9 @@ BaziChart CastBaziChart(const ChartMoment& m, Sex sex)
 
     c.Conception = ConceptionOf(c.monthPillar);
     c.Backward = LuckRunsBackward(sex, c.yearPillar.stem());
-    c.StartAge = StartAgeFor(DaysToJie(termDate, c.Backward));
+    // The luck counts from the birth's instant to the exact 节, on the same clock as the month.
+    c.Start = LuckStartOf(moment, c.Backward, method);
+    c.StartAge = c.Start.years;
     c.LuckPillars = LuckPillarsFor(c.monthPillar, c.Backward);
 
     c.HiddenYear = HiddenStems::of(HiddenYearBranch(termDate));

@@ -4,7 +4,8 @@
 // birth moment, as the solar-term table JQ records it. Only when the table cannot be read, or
 // holds no 节 within a month before the birth, do the fixed 节 dates decide (4 February for the
 // year, the table of FixedMonthBranch for the month, one day earlier when the birth comes before
-// a 节 of the table on its own day). The start age uses the mean-term clock of term_formula.h.
+// a 节 of the table on its own day). The start of the luck cycles counts from the birth instant to
+// the exact moment of the true 节 (luck_start.h).
 #pragma once
 
 #include "bazi_chart.h"
@@ -26,4 +27,6 @@ Expected<BaziChart, QString> CastBaziChart(int year, int month, int day, int hou
 //
 // The 子 hour (23:00 … 0:59) belongs to the day that begins in it: from 23:00 the hour takes the
 // 子-hour stem of the next day, and with earlyZi (早子时) the day pillar is the next day's too.
-BaziChart CastBaziChart(const ChartMoment& moment, Sex sex);
+//
+// The start of the luck cycles is reckoned by `method`, the classical rule unless asked otherwise.
+BaziChart CastBaziChart(const ChartMoment& moment, Sex sex, LuckStartMethod method = LuckStartMethod::Classic);

@@ -4,6 +4,7 @@
 
 #include "chart_moment.h"
 #include "hidden_stems.h"
+#include "luck_start.h"
 #include "pillar.h"
 
 #include "data/sex.h"
@@ -25,7 +26,9 @@ struct BaziChart {
     Pillar Conception;
     // The luck pillars run backwards.
     bool Backward = false;
-    int StartAge = 1;  // 1 … 10
+    // The whole years of the start of the luck cycles, 0 … 10, and that start to the day.
+    int StartAge = 1;
+    LuckStart Start;
     // Ten luck pillars; the first is the month pillar itself.
     std::array<Pillar, 10> LuckPillars{};
     // Hidden stems (遁藏) of the year, month, day and hour positions.

@@ -12,6 +12,7 @@
 #include "pillar_rules.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -177,8 +178,10 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
     const auto place = BirthLongitudeOf(birth.place, birth.longitude);
     if (!place) return refusedReport(ReportEnd::Refused, place.error());
     const BaziChart c = CastBaziChart(ChartMomentAt(solar, QTime(hour, minute), *place, birth.earlyZi()),
-                                      SexOfText(birth.sex.trimmed()));
-    const int a = c.StartAge;
+                                      SexOfText(birth.sex.trimmed()), in.luckStart);
+    // A start below one year is laid out in the grids as the start at one: the first luck pillar
+    // then governs from the first birthday on, and the exact start is printed under the years.
+    const int a = std::max(c.StartAge, 1);
 
     Report report = collectReport([&](QStringList& lines) {
         lines << kNoticeBorder << QStringLiteral("友情提示：")
@@ -194,10 +197,10 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
 
         const QString conception = c.Conception.text();
         lines << QStringLiteral("胎元：") + conception + u'(' + NayinOf(conception) + u')'
-              << QStringLiteral("起运：") + QString::number(a) + u'岁' << TenGodsLine(c) << EightCharactersLine(c)
+              << QStringLiteral("起运：") + QString::number(c.StartAge) + u'岁' << TenGodsLine(c) << EightCharactersLine(c)
               << hiddenFirstLine(c) << hiddenLaterLine(c, 1) << hiddenLaterLine(c, 2) << FiveElementsLine(c)
               << NayinLine(c) << LuckNayinText(c) << LuckGodsText(c) << QStringLiteral("大运：") + LuckPillarsTextOf(c.LuckPillars)
-              << luckAgeLine(a) << startYearsLine(dates->year, a) << QString();
+              << luckAgeLine(a) << startYearsLine(dates->year, a) << QStringLiteral("起运：") + LuckStartText(c.Start);
         appendYearlyGrid(lines, gridStartYear(*dates, c), a);
         lines << QString();
         appendMinorLuckGrid(lines, c, a);

@@ -14,6 +14,8 @@
 //   lines, because the weights are keyed by the lunar date.
 #pragma once
 
+#include "luck_start.h"
+
 #include "data/birth_info.h"
 #include "data/report.h"
 
@@ -23,6 +25,7 @@
 struct BaziReportInput {
     QString surname, givenName;
     BirthInfo birth;
+    LuckStartMethod luckStart = LuckStartMethod::Classic;  // how the start of the luck cycles is reckoned
 };
 
 // The report lines, or the first missing input (Refused: "请选择出生年!" … "请选择出生小时!"), or a

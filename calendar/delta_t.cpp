@@ -1,41 +1,62 @@
 #include "delta_t.h"
 
+#include <erfa.h>
+#include <erfam.h>
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr char kTableText[] =
+#include "delta_t_tsv.inc"
+    ;
+
+struct Observation {
+    double year, deltaT;
+};
+
+// The rows of delta_t.tsv, in year order.
+const std::vector<Observation>& observations()
+{
+    static const std::vector<Observation> rows = [] {
+        std::vector<Observation> r;
+        for (const QString& line : QString::fromUtf8(kTableText).split(u'\n')) {
+            const QStringList f = line.split(u'\t');
+            bool yearOk = false, valueOk = false;
+            if (f.size() != 2 || line.startsWith(u'#')) continue;
+            const double year = f[0].toDouble(&yearOk), value = f[1].toDouble(&valueOk);
+            if (yearOk && valueOk) r.push_back({year, value});
+        }
+        return r;
+    }();
+    return rows;
+}
+
+}  // namespace
+
 double DeltaTSeconds(double y)
 {
-    if (y < 1860 || y >= 2150) {
+    const std::vector<Observation>& t = observations();
+    if (t.empty() || y < t.front().year) {
         const double u = (y - 1820) / 100;
         return -20 + 32 * u * u;
     }
-    if (y < 1900) {
-        const double t = y - 1860;
-        return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t
-               - 0.0004473624 * t * t * t * t + t * t * t * t * t / 233174;
-    }
-    if (y < 1920) {
-        const double t = y - 1900;
-        return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t - 0.000197 * t * t * t * t;
-    }
-    if (y < 1941) {
-        const double t = y - 1920;
-        return 21.20 + 0.84493 * t - 0.076100 * t * t + 0.0020936 * t * t * t;
-    }
-    if (y < 1961) {
-        const double t = y - 1950;
-        return 29.07 + 0.407 * t - t * t / 233 + t * t * t / 2547;
-    }
-    if (y < 1986) {
-        const double t = y - 1975;
-        return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
-    }
-    if (y < 2005) {
-        const double t = y - 2000;
-        return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * t * t * t * t
-               + 0.00002373599 * t * t * t * t * t;
-    }
-    if (y < 2050) {
-        const double t = y - 2000;
-        return 62.92 + 0.32217 * t + 0.005589 * t * t;
-    }
-    const double u = (y - 1820) / 100;
-    return -20 + 32 * u * u - 0.5628 * (2150 - y);
+    if (y >= t.back().year) return t.back().deltaT;
+    const auto after = std::upper_bound(t.begin(), t.end(), y, [](double v, const Observation& o) { return v < o.year; });
+    const Observation& a = *(after - 1);
+    const Observation& b = *after;
+    return a.deltaT + (b.deltaT - a.deltaT) * (y - a.year) / (b.year - a.year);
+}
+
+double TtMinusCivilSeconds(const QDate& utcDay)
+{
+    static const QDate kUtcWithLeapSeconds(1972, 1, 1);
+    if (utcDay < kUtcWithLeapSeconds) return DeltaTSeconds(utcDay.year() + (utcDay.dayOfYear() - 0.5) / utcDay.daysInYear());
+    double taiMinusUtc = 0;
+    // A status of 1 only says the date lies past the library's release; the value is the last one.
+    eraDat(utcDay.year(), utcDay.month(), utcDay.day(), 0.0, &taiMinusUtc);
+    return ERFA_TTMTAI + taiMinusUtc;
 }

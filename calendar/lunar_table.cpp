@@ -2,13 +2,18 @@
 
 namespace {
 
-// The words are kept exactly as the program has always carried them, because a lunar birth date
-// that users entered years ago must keep converting to the same solar day. In a few months of
-// 1906, 1914, 2089 and 2097 they disagree with the astronomical calendar (a month starts a day
-// early or late); the table wins there on purpose.
+// Each month begins on the day of its new moon, reckoned before 1929 in Beijing local mean time
+// (116°25′E, 7 h 45 m 40 s ahead of UTC), in which the calendars of those years were computed, and
+// from 1929 in Beijing standard time (UTC+8). The rule decides where a new moon falls within a
+// quarter of an hour of midnight: 1906-04-23 (四月初一; 00:07 on the 24th by UTC+8), 1914-11-17
+// (十月初一, mended: its new moon came at 23:48 local time), 1916-02-03 and 1920-11-10. The table is
+// the one lunar calendar of the program: the birth forms, `lunar`, the almanac and the calendar
+// window all read it. 2089-09-05 is kept as 八月初一 although by UTC+8 and the present leap
+// seconds its new moon comes a minute before midnight on the 4th: less than the uncertainty of
+// the Earth's rotation 60 years ahead.
 constexpr std::uint16_t kYearWords[kLunarLastYear - kLunarFirstYear + 1] = {
     0x4BD8, 0x4AE0, 0xA570, 0x54D5, 0xD260, 0xD950, 0x5554, 0x56AF, 0x9AD0, 0x55D2,  // 1900
-    0x4AE0, 0xA5B6, 0xA4D0, 0xD250, 0xD295, 0xB54F, 0xD6A0, 0xADA2, 0x95B0, 0x4977,  // 1910
+    0x4AE0, 0xA5B6, 0xA4D0, 0xD250, 0xD255, 0xB54F, 0xD6A0, 0xADA2, 0x95B0, 0x4977,  // 1910
     0x497F, 0xA4B0, 0xB4B5, 0x6A50, 0x6D40, 0xAB54, 0x2B6F, 0x9570, 0x52F2, 0x4970,  // 1920
     0x6566, 0xD4A0, 0xEA50, 0x6A95, 0x5ADF, 0x2B60, 0x86E3, 0x92EF, 0xC8D7, 0xC95F,  // 1930
     0xD4A0, 0xD8A6, 0xB55F, 0x56A0, 0xA5B4, 0x25DF, 0x92D0, 0xD2B2, 0xA950, 0xB557,  // 1940

@@ -3,9 +3,9 @@
 #include "beijing_time.h"
 #include "delta_t.h"
 #include "nutation.h"
+#include "summer_time.h"
 #include "sun_longitude.h"
 
-#include <QTimeZone>
 #include <cmath>
 #include <numbers>
 
@@ -26,12 +26,8 @@ double normalizedDegrees(double degrees)
 
 QDateTime StandardBeijingTime(const QDate& date, const QTime& clockTime)
 {
-    const QTimeZone china("Asia/Shanghai");
-    if (!china.isValid()) return BeijingMoment(date, clockTime);  // no zone database: no summer time
-    const QDateTime clock(date, clockTime, china);
-    // A skipped clock time (02:00–02:59 on the first day of summer time) is standard time.
-    if (!clock.isValid() || clock.time() != clockTime) return BeijingMoment(date, clockTime);
-    return clock.toTimeZone(BeijingTimeZone());
+    const QDateTime clock = BeijingMoment(date, clockTime);
+    return IsSummerClockTime(date, clockTime) ? clock.addSecs(-3600) : clock;
 }
 
 // Meeus, Astronomical Algorithms, chapter 28: E = L0 − 0.0057183° − α + Δψ cos ε, with L0 the

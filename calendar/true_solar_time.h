@@ -1,7 +1,7 @@
 // True solar time: the time of day that the Sun gives at the birthplace, which a chart reader
 // casts on. From the clock time of a birth form:
-//   1. standard time: China's clocks ran an hour ahead in the summers of 1986–1991; the system's
-//      time-zone database for Asia/Shanghai says when, and the hour is taken off;
+//   1. standard time: China's clocks ran an hour ahead in the summers of 1986–1991; the table of
+//      summer_time.h says when, and the hour is taken off;
 //   2. local mean time: + (longitude − 120°) × 4 minutes, as the clocks keep the time of 120°E;
 //   3. true solar time: + the equation of time, the Sun's lead on or lag behind its mean motion
 //      (−14 … +16 minutes over the year), from our own solar position.

@@ -138,8 +138,8 @@ int runTerms(const QStringList& args, CliStreams io)
 int runPillars(const QStringList& args, CliStreams io)
 {
     const char* synopsis = "pillars --date YYYY-MM-DD [--hour H] [--minute M] [--sex 男|女] [--place P] [--longitude DEG] "
-                           "[--zi late|early]";
-    const auto options = parseOptions(args, {"date", "hour", "minute", "sex", "place", "longitude", "zi"});
+                           "[--zi late|early] [--luck classic|minutes|proportional]";
+    const auto options = parseOptions(args, {"date", "hour", "minute", "sex", "place", "longitude", "zi", "luck"});
     if (!options) return usage(io, synopsis, options.error());
     if (!options->contains("date")) return usage(io, synopsis, QStringLiteral("--date is required"));
     const auto date = parseDateText(options->value("date"));
@@ -155,6 +155,8 @@ int runPillars(const QStringList& args, CliStreams io)
     if (sex != QStringLiteral("男") && sex != QStringLiteral("女")) return usage(io, synopsis, QStringLiteral("--sex must be 男 or 女"));
     const QString zi = options->value("zi", QStringLiteral("late")).trimmed();
     if (zi != QStringLiteral("late") && zi != QStringLiteral("early")) return usage(io, synopsis, QStringLiteral("--zi must be late or early"));
+    const auto luck = LuckStartMethodNamed(options->value("luck", QStringLiteral("classic")));
+    if (!luck) return usage(io, synopsis, QStringLiteral("--luck must be classic, minutes or proportional"));
     const auto place = BirthLongitudeOf(options->value("place"), options->value("longitude"));
     if (!place) {
         io.err << place.error() << '\n';
@@ -162,13 +164,14 @@ int runPillars(const QStringList& args, CliStreams io)
     }
 
     const BaziChart c = CastBaziChart(ChartMomentAt(*date, QTime(*hour, *minute), *place, zi == QStringLiteral("early")),
-                                      SexOfText(sex));
+                                      SexOfText(sex), *luck);
     io.out << c.yearPillar.text() << ' ' << c.monthPillar.text() << ' ' << c.dayPillar.text() << ' '
            << c.hourPillar.text() << '\n'
            << (c.Backward ? QStringLiteral("逆") : QStringLiteral("顺")) << '\n'
            << c.StartAge << '\n'
            << LuckPillarsTextOf(c.LuckPillars) << '\n'
-           << c.Conception.text() << '\n';
+           << c.Conception.text() << '\n'
+           << QStringLiteral("起运\t") << LuckStartText(c.Start) << '\n';
     if (c.moment.place) io.out << QStringLiteral("真太阳时\t") << c.moment.time.toString(QStringLiteral("HH:mm")) << '\n';
     return kExitOk;
 }
@@ -176,15 +179,19 @@ int runPillars(const QStringList& args, CliStreams io)
 int runBazi(const QStringList& args, CliStreams io)
 {
     const char* synopsis = "bazi --surname S --given G [--sex 男|女] [--calendar 公历|农历] [--year Y] [--month M] [--day D] "
-                           "[--hour \"午 12\"] [--minute 0] [--place P] [--longitude DEG] [--zi late|early]";
-    const auto options = parseOptions(
-        args, {"surname", "given", "sex", "calendar", "year", "month", "day", "hour", "minute", "place", "longitude", "zi"});
+                           "[--hour \"午 12\"] [--minute 0] [--place P] [--longitude DEG] [--zi late|early] "
+                           "[--luck classic|minutes|proportional]";
+    const auto options = parseOptions(args, {"surname", "given", "sex", "calendar", "year", "month", "day", "hour", "minute",
+                                             "place", "longitude", "zi", "luck"});
     if (!options) return usage(io, synopsis, options.error());
     if (const QString fault = birthOptionsFault(*options); !fault.isEmpty()) return usage(io, synopsis, fault);
+    const auto luck = LuckStartMethodNamed(options->value("luck", QStringLiteral("classic")));
+    if (!luck) return usage(io, synopsis, QStringLiteral("--luck must be classic, minutes or proportional"));
     BaziReportInput in;
     in.surname = options->value("surname");
     in.givenName = options->value("given");
     in.birth = birthFromOptions(*options);
+    in.luckStart = *luck;
 
     const Report report = buildBaziReport(in, QDate::currentDate());
     switch (report.end) {

@@ -61,8 +61,8 @@ TEST(AlmanacDay, AgreesWithPublishedAlmanacDays)
         {QDate(2024, 2, 4), "农历癸卯年腊月廿五，星期日，立春；司命黄道日，建除值成。", "甲辰年 丙寅月 戊戌日", "平地木 成执位", "(壬辰)龙 煞北"},
         // before the birth forms' lunar table begins
         {QDate(1900, 1, 1), "农历己亥年腊月初一，星期一，元旦节；天刑黑道日，建除值开。", "己亥年 丙子月 甲戌日", "山头火 开执位", "(戊辰)龙 煞北"},
-        // the calendar window's table, not the birth forms' (a day off in this month)
-        {QDate(1906, 4, 23), "农历丙午年三月三十，星期一；", "丙午年 壬辰月 丁酉日", "", ""},
+        // the new moon at 23:52 Beijing local time, the clock of the calendar before 1929
+        {QDate(1906, 4, 23), "农历丙午年四月初一，星期一；", "丙午年 壬辰月 丁酉日", "", ""},
         {QDate(2023, 3, 22), "农历癸卯年闰二月初一，星期三；", "癸卯年 乙卯月 己卯日", "", ""},
     };
     AlmanacCalendar calendar(committedRules());

@@ -75,7 +75,7 @@ TEST(CastBaziChart, ForwardsWithAThirtyDayStart)
     dbs.create(Db::Tgcode);
     const BaziChart c = cast(1984, 2, 4, 12, 0, "男");
     EXPECT_FALSE(c.Backward);
-    EXPECT_EQ(c.StartAge, 10);  // 惊蛰 is 30 days on
+    EXPECT_EQ(c.StartAge, 0);  // forwards to the true 立春 at 23:18 that day: 1 month 20 days
     EXPECT_EQ(LuckPillarsTextOf(c.LuckPillars), str("丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥"));
     EXPECT_EQ(c.LuckPillars.front(), c.monthPillar);
     EXPECT_EQ(c.Conception.text(), str("丁巳"));
@@ -88,7 +88,7 @@ TEST(CastBaziChart, BackwardsForAMaleOfAYinYear)
     dbs.create(Db::Tgcode);
     const BaziChart c = cast(1984, 2, 3, 12, 0, "男");
     EXPECT_TRUE(c.Backward);  // 癸 is yin
-    EXPECT_EQ(c.StartAge, 10);  // 28 days back to 小寒
+    EXPECT_EQ(c.StartAge, 9);  // back to 小寒 at 11:40 on 6 January: 28 days, 9 years 4 months
     EXPECT_EQ(LuckPillarsTextOf(c.LuckPillars).left(7), str("乙丑   甲子"));
 }
 
@@ -98,7 +98,7 @@ TEST(CastBaziChart, FemaleOfAYinYearRunsForwards)
     dbs.create(Db::Tgcode);
     const BaziChart c = cast(1980, 1, 1, 0, 0, "女");
     EXPECT_FALSE(c.Backward);  // 己 is yin
-    EXPECT_EQ(c.StartAge, 2);  // 小寒 5 days on
+    EXPECT_EQ(c.StartAge, 1);  // 小寒 at 12:28 on 6 January: 5 days 12 hours, 1 year 10 months
     EXPECT_EQ(c.Conception.text(), str("丁卯"));
 }
 
@@ -107,7 +107,7 @@ TEST(CastBaziChart, StartAgeAndHiddenStems)
     FixtureDbs dbs;
     dbs.create(Db::Tgcode);
     const BaziChart c = cast(1990, 6, 15, 8, 30, "男");
-    EXPECT_EQ(c.StartAge, 8);  // 22 days to 小暑
+    EXPECT_EQ(c.StartAge, 7);  // 22 days 8 hours to 小暑 (17:00 on 7 July): 7 years 5 months
     EXPECT_EQ(c.HiddenYear.text(), str("己丁"));
     EXPECT_EQ(c.HiddenMonth.text(), str("己丁"));
     EXPECT_EQ(c.HiddenDay.text(), str("壬甲"));
@@ -130,13 +130,15 @@ TEST(CastBaziChart, StartAgeStopsAtTen)
 {
     FixtureDbs dbs;
     dbs.create(Db::Tgcode);
-    // On the mean-term clock 小暑 1990 falls on 7 July and 立秋 32 days later; 1990 is a 庚 (yang)
-    // year, so a boy runs forwards and a girl backwards.
+    // 小暑 1990 falls at 17:00 on 7 July and 立秋 at 02:45 on 8 August; 1990 is a 庚 (yang) year,
+    // so a boy runs forwards and a girl backwards. The longest span between two 节, 31 days, is
+    // ten years; the birth on a 节's own day counts hours to it.
     const struct {
         int m, d;
         const char* sex;
-    } cases[] = {{7, 7, "男"}, {7, 8, "男"}, {8, 8, "女"}};
-    for (const auto& c : cases) EXPECT_EQ(cast(1990, c.m, c.d, 12, 0, c.sex).StartAge, 10) << c.m << '-' << c.d;
+        int age;
+    } cases[] = {{7, 7, "男", 0}, {7, 8, "男", 10}, {8, 8, "女", 0}};
+    for (const auto& c : cases) EXPECT_EQ(cast(1990, c.m, c.d, 12, 0, c.sex).StartAge, c.age) << c.m << '-' << c.d;
 }
 
 TEST(CastBaziChart, ImpossibleDaysAreRefused)

@@ -98,9 +98,10 @@ TEST(BaziReport, InputsAreCheckedInOrder)
 
 TEST_F(NoTermTable, StartAgeTenFillsEveryRowOfBothGrids)
 {
-    const Report r = complete(input("1984", "2", "4"));
+    // Just after 小暑 (06:29), forwards to 立秋 on 7 August at 16:18: 31 days 4 hours, 10 years 4 months.
+    const Report r = complete(input("1984", "7", "7"));
     ASSERT_EQ(r.lines.size(), 66);  // no bone-weight rows in the fixture
-    EXPECT_EQ(r.lines[kEightCharactersLine], "八字：甲子   丙寅   戊辰   戊午");
+    EXPECT_EQ(r.lines[kEightCharactersLine], "八字：甲子   辛未   壬寅   丙午");
     EXPECT_EQ(r.lines[kStartAgeLine], "起运：10岁");
     EXPECT_EQ(r.lines[kLuckAgeLine], "      1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁");
     EXPECT_EQ(r.lines[kStartYearsLine], "始于：1984   1994   2004   2014   2024   2034   2044   2054   2064   2074");
@@ -110,18 +111,19 @@ TEST_F(NoTermTable, StartAgeTenFillsEveryRowOfBothGrids)
         EXPECT_EQ(cellsOf(line).size(), 10) << line.toStdString();
         EXPECT_FALSE(line.startsWith(kThirteenBlanks)) << line.toStdString();
     }
-    // forwards from the hour pillar 戊午
-    EXPECT_EQ(r.lines[kMinorGrid], "小运：戊午   戊辰   戊寅   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子");
+    // forwards from the hour pillar 丙午
+    EXPECT_EQ(r.lines[kMinorGrid], "小运：丙午   丙辰   丙寅   丙子   丙戌   丙申   丙午   丙辰   丙寅   丙子");
     EXPECT_EQ(r.lines[kMinorGrid + 1], "      00岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁");
-    EXPECT_EQ(r.lines[kMinorGrid + 2], "      己未   己巳   己卯   己丑   己亥   己酉   己未   己巳   己卯   己丑");
+    EXPECT_EQ(r.lines[kMinorGrid + 2], "      丁未   丁巳   丁卯   丁丑   丁亥   丁酉   丁未   丁巳   丁卯   丁丑");
     EXPECT_EQ(r.lines[kMinorGrid + 19], "      09岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁   99岁");
 }
 
 TEST_F(NoTermTable, StartAgeOneLeavesTheFirstCellOfLaterRowsBlank)
 {
-    ASSERT_EQ(CastBaziChart(1984, 3, 3, 12, 0, Sex::Male)->StartAge, 1);
+    // 惊蛰 is 2 days 5 hours on: 8 months 20 days, laid out as a start at one.
+    ASSERT_EQ(CastBaziChart(1984, 3, 3, 12, 0, Sex::Male)->StartAge, 0);
     const Report r = complete(input("1984", "3", "3"));
-    EXPECT_EQ(r.lines[kStartAgeLine], "起运：1岁");
+    EXPECT_EQ(r.lines[kStartAgeLine], "起运：0岁");
     EXPECT_EQ(r.lines[kLuckAgeLine], "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
     EXPECT_EQ(r.lines[kStartYearsLine], "始于：1984   1985   1995   2005   2015   2025   2035   2045   2055   2065");
 
@@ -143,11 +145,11 @@ TEST_F(NoTermTable, BackwardMinorLuckStepsBackInEveryColumn)
     const auto chart = CastBaziChart(1984, 1, 4, 12, 0, Sex::Male);  // a 癸亥 year: backwards for a male
     ASSERT_TRUE(chart->Backward);
     ASSERT_EQ(chart->hourPillar.text(), "丙午");
-    ASSERT_EQ(chart->StartAge, 10);
+    ASSERT_EQ(chart->StartAge, 9);  // back to 大雪 at 00:34 on 8 December: 27 days 11 hours
     const QStringList minor = minorGrid(complete(input("1984", "1", "4")));
-    EXPECT_EQ(minor[0], "小运：丙午   丙申   丙戌   丙子   丙寅   丙辰   丙午   丙申   丙戌   丙子");
-    EXPECT_EQ(minor[2], "      乙巳   乙未   乙酉   乙亥   乙丑   乙卯   乙巳   乙未   乙酉   乙亥");
-    EXPECT_EQ(minor[18], "      丁酉   丁亥   丁丑   丁卯   丁巳   丁未   丁酉   丁亥   丁丑   丁卯");
+    EXPECT_EQ(minor[0], "小运：丙午   丁酉   丁亥   丁丑   丁卯   丁巳   丁未   丁酉   丁亥   丁丑");
+    EXPECT_EQ(minor[2], "      乙巳   丙申   丙戌   丙子   丙寅   丙辰   丙午   丙申   丙戌   丙子");
+    EXPECT_EQ(minor[18], kThirteenBlanks + "戊子   戊寅   戊辰   戊午   戊申   戊戌   戊子   戊寅   戊辰");
 }
 
 TEST_F(NoTermTable, ALunarEntryPrintsItsSolarDay)
@@ -225,7 +227,8 @@ TEST(BaziReport, SampleReportWithTheBuiltFiles)
 {
     BuiltDbs dbs;
     const Report r = complete(input("1984", "2", "4"));
-    // 12:00 on the day of 立春 (23:18): still the 癸亥 year and the 丑 month, running backwards
+    // 12:00 on the day of 立春 (23:18): still the 癸亥 year and the 丑 month, running backwards to
+    // 小寒 at 11:40:51 on 6 January, 29 days and 19 minutes: 9 years 8 months
     const QStringList want = {
         "<=================================================================================>",
         "友情提示：",
@@ -239,7 +242,7 @@ TEST(BaziReport, SampleReportWithTheBuiltFiles)
         "星座：水瓶座",
         "<-----------------------批八字内容分隔线----------------------------->",
         "胎元：丙辰(沙中土)",
-        "起运：10岁",
+        "起运：9岁",
         "十神：正财   正官   日元   比肩",
         "八字：癸亥   乙丑   戊辰   戊午",
         "遁藏：癸正财 甲七杀 乙正官 己劫财",
@@ -250,40 +253,40 @@ TEST(BaziReport, SampleReportWithTheBuiltFiles)
         "纳音：海中金 海中金 大海水 大海水 石榴木 石榴木 天上火 天上火 沙中土 沙中土 ",
         "十神：正官   七杀   正财   偏财   伤官   食神   劫财   比肩   正印   偏印   ",
         "大运：乙丑   甲子   癸亥   壬戌   辛酉   庚申   己未   戊午   丁巳   丙辰",
-        "      1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁",
-        "始于：1984   1994   2004   2014   2024   2034   2044   2054   2064   2074",
+        "      1-8岁   9岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁",
+        "始于：1984   1993   2003   2013   2023   2033   2043   2053   2063   2073",
+        "起运：9岁8个月0天，于1993年10月4日交运",
+        "流年：甲子   癸酉   癸未   癸巳   癸卯   癸丑   癸亥   癸酉   癸未   癸巳",
+        "      乙丑   甲戌   甲申   甲午   甲辰   甲寅   甲子   甲戌   甲申   甲午",
+        "      丙寅   乙亥   乙酉   乙未   乙巳   乙卯   乙丑   乙亥   乙酉   乙未",
+        "      丁卯   丙子   丙戌   丙申   丙午   丙辰   丙寅   丙子   丙戌   丙申",
+        "      戊辰   丁丑   丁亥   丁酉   丁未   丁巳   丁卯   丁丑   丁亥   丁酉",
+        "      己巳   戊寅   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子   戊戌",
+        "      庚午   己卯   己丑   己亥   己酉   己未   己巳   己卯   己丑   己亥",
+        "      辛未   庚辰   庚寅   庚子   庚戌   庚申   庚午   庚辰   庚寅   庚子",
+        "      壬申   辛巳   辛卯   辛丑   辛亥   辛酉   辛未   辛巳   辛卯   辛丑",
+        "             壬午   壬辰   壬寅   壬子   壬戌   壬申   壬午   壬辰   壬寅",
         "",
-        "流年：甲子   甲戌   甲申   甲午   甲辰   甲寅   甲子   甲戌   甲申   甲午",
-        "      乙丑   乙亥   乙酉   乙未   乙巳   乙卯   乙丑   乙亥   乙酉   乙未",
-        "      丙寅   丙子   丙戌   丙申   丙午   丙辰   丙寅   丙子   丙戌   丙申",
-        "      丁卯   丁丑   丁亥   丁酉   丁未   丁巳   丁卯   丁丑   丁亥   丁酉",
-        "      戊辰   戊寅   戊子   戊戌   戊申   戊午   戊辰   戊寅   戊子   戊戌",
-        "      己巳   己卯   己丑   己亥   己酉   己未   己巳   己卯   己丑   己亥",
-        "      庚午   庚辰   庚寅   庚子   庚戌   庚申   庚午   庚辰   庚寅   庚子",
-        "      辛未   辛巳   辛卯   辛丑   辛亥   辛酉   辛未   辛巳   辛卯   辛丑",
-        "      壬申   壬午   壬辰   壬寅   壬子   壬戌   壬申   壬午   壬辰   壬寅",
-        "      癸酉   癸未   癸巳   癸卯   癸丑   癸亥   癸酉   癸未   癸巳   癸卯",
-        "",
-        "小运：戊午   戊申   戊戌   戊子   戊寅   戊辰   戊午   戊申   戊戌   戊子",
-        "      00岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁",
-        "      丁巳   丁未   丁酉   丁亥   丁丑   丁卯   丁巳   丁未   丁酉   丁亥",
-        "      01岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁   91岁",
-        "      丙辰   丙午   丙申   丙戌   丙子   丙寅   丙辰   丙午   丙申   丙戌",
-        "      02岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁   92岁",
-        "      乙卯   乙巳   乙未   乙酉   乙亥   乙丑   乙卯   乙巳   乙未   乙酉",
-        "      03岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁   93岁",
-        "      甲寅   甲辰   甲午   甲申   甲戌   甲子   甲寅   甲辰   甲午   甲申",
-        "      04岁   14岁   24岁   34岁   44岁   54岁   64岁   74岁   84岁   94岁",
-        "      癸丑   癸卯   癸巳   癸未   癸酉   癸亥   癸丑   癸卯   癸巳   癸未",
-        "      05岁   15岁   25岁   35岁   45岁   55岁   65岁   75岁   85岁   95岁",
-        "      壬子   壬寅   壬辰   壬午   壬申   壬戌   壬子   壬寅   壬辰   壬午",
-        "      06岁   16岁   26岁   36岁   46岁   56岁   66岁   76岁   86岁   96岁",
-        "      辛亥   辛丑   辛卯   辛巳   辛未   辛酉   辛亥   辛丑   辛卯   辛巳",
-        "      07岁   17岁   27岁   37岁   47岁   57岁   67岁   77岁   87岁   97岁",
-        "      庚戌   庚子   庚寅   庚辰   庚午   庚申   庚戌   庚子   庚寅   庚辰",
-        "      08岁   18岁   28岁   38岁   48岁   58岁   68岁   78岁   88岁   98岁",
-        "      己酉   己亥   己丑   己卯   己巳   己未   己酉   己亥   己丑   己卯",
-        "      09岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁   99岁",
+        "小运：戊午   己酉   己亥   己丑   己卯   己巳   己未   己酉   己亥   己丑",
+        "      00岁   09岁   19岁   29岁   39岁   49岁   59岁   69岁   79岁   89岁",
+        "      丁巳   戊申   戊戌   戊子   戊寅   戊辰   戊午   戊申   戊戌   戊子",
+        "      01岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁",
+        "      丙辰   丁未   丁酉   丁亥   丁丑   丁卯   丁巳   丁未   丁酉   丁亥",
+        "      02岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁   91岁",
+        "      乙卯   丙午   丙申   丙戌   丙子   丙寅   丙辰   丙午   丙申   丙戌",
+        "      03岁   12岁   22岁   32岁   42岁   52岁   62岁   72岁   82岁   92岁",
+        "      甲寅   乙巳   乙未   乙酉   乙亥   乙丑   乙卯   乙巳   乙未   乙酉",
+        "      04岁   13岁   23岁   33岁   43岁   53岁   63岁   73岁   83岁   93岁",
+        "      癸丑   甲辰   甲午   甲申   甲戌   甲子   甲寅   甲辰   甲午   甲申",
+        "      05岁   14岁   24岁   34岁   44岁   54岁   64岁   74岁   84岁   94岁",
+        "      壬子   癸卯   癸巳   癸未   癸酉   癸亥   癸丑   癸卯   癸巳   癸未",
+        "      06岁   15岁   25岁   35岁   45岁   55岁   65岁   75岁   85岁   95岁",
+        "      辛亥   壬寅   壬辰   壬午   壬申   壬戌   壬子   壬寅   壬辰   壬午",
+        "      07岁   16岁   26岁   36岁   46岁   56岁   66岁   76岁   86岁   96岁",
+        "      庚戌   辛丑   辛卯   辛巳   辛未   辛酉   辛亥   辛丑   辛卯   辛巳",
+        "      08岁   17岁   27岁   37岁   47岁   57岁   67岁   77岁   87岁   97岁",
+        "             庚子   庚寅   庚辰   庚午   庚申   庚戌   庚子   庚寅   庚辰",
+        "             18岁   28岁   38岁   48岁   58岁   68岁   78岁   88岁   98岁",
         "八字五行个数：金:占0个, 木:占1个, 水:占2个, 火:占1个, 土:占4个",
         "五行力量：木14.9%   火8.1%   土61.0%   金1.4%   水14.6%",
         "日主：戊土 身强（土与生土之火合占69.1%，过半为强）",

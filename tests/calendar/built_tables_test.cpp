@@ -38,7 +38,7 @@ TEST(BuiltTables, TermTableHasEveryTermOf1900To2100InOrder)
         }
     }
     EXPECT_EQ(q.scalarText(QStringLiteral("select SJ from JQ where YearA = ? and JQ = ?"), 1984, str("立春")),
-              QStringLiteral("1984-02-04 23:18:51"));
+              QStringLiteral("1984-02-04 23:18:44"));
 }
 
 TEST(BuiltTables, SixtyPairsAndHundredTenGods)

@@ -18,26 +18,13 @@ int birthFormCode(const QDate& date)
     return l.IsLeap ? -code : code;
 }
 
-// The months in which the birth forms' table is a day off the astronomical calendar.
-bool inBirthTableErrors(const QDate& d)
-{
-    return (d >= QDate(1906, 4, 23) && d <= QDate(1906, 5, 22)) || (d >= QDate(1914, 11, 17) && d <= QDate(1914, 12, 16));
-}
-
 }  // namespace
 
-TEST(CalendarTables, EveryDayAgreesWithTheBirthFormsCalendarOutsideItsTwoFaultyMonths)
+TEST(CalendarTables, EveryDayAgreesWithTheBirthFormsCalendar)
 {
-    int faultyDays = 0;
-    for (QDate d(1901, 1, 1); d <= QDate(2050, 12, 31); d = d.addDays(1)) {
-        if (inBirthTableErrors(d)) {
-            ++faultyDays;
-            EXPECT_NE(CalendarLunarCode(d), birthFormCode(d)) << d.toString(Qt::ISODate).toStdString();
-            continue;
-        }
+    // One lunar table behind both since the months of 1906 and 1914 were settled by one rule.
+    for (QDate d(1901, 1, 1); d <= QDate(2050, 12, 31); d = d.addDays(1))
         ASSERT_EQ(CalendarLunarCode(d), birthFormCode(d)) << d.toString(Qt::ISODate).toStdString();
-    }
-    EXPECT_EQ(faultyDays, 30 + 30);
 }
 
 TEST(CalendarTables, MendedMonthsOf1989And2013)

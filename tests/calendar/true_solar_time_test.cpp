@@ -1,4 +1,4 @@
-// True solar time: summer time taken off by the zone database, the longitude shift and the
+// True solar time: summer time taken off by its table, the longitude shift and the
 // equation of time against published values.
 #include "calendar/beijing_time.h"
 #include "calendar/true_solar_time.h"
@@ -60,7 +60,7 @@ TEST(TrueSolarTime, NoonAtUrumqiAndHarbinOnTheSolsticesAndEquinoxes)
     }
 }
 
-TEST(StandardTime, SummerTimeOf1986To1991ComesFromTheZoneDatabase)
+TEST(StandardTime, SummerTimeOf1986To1991ComesFromItsTable)
 {
     const struct {
         QDate date;

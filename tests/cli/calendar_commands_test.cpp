@@ -117,7 +117,9 @@ TEST(CalendarCommands, PillarsWithTheBuiltTermTable)
     BuiltDbs dbs;
     const CommandRun r = run(runPillars, {"--date", "1984-02-04", "--hour", "12", "--minute", "0", "--sex", "男"});
     EXPECT_EQ(r.status, kExitOk) << r.err.toStdString();
-    EXPECT_EQ(r.out, "癸亥 乙丑 戊辰 戊午\n逆\n10\n乙丑   甲子   癸亥   壬戌   辛酉   庚申   己未   戊午   丁巳   丙辰\n丙辰\n");
+    // back to 小寒 at 11:40:51 on 6 January: 29 days 19 minutes, 9 years 8 months
+    EXPECT_EQ(r.out, "癸亥 乙丑 戊辰 戊午\n逆\n9\n乙丑   甲子   癸亥   壬戌   辛酉   庚申   己未   戊午   丁巳   丙辰\n丙辰\n"
+                     "起运\t9岁8个月0天，于1993年10月4日交运\n");
     const CommandRun woman = run(runPillars, {"--date", "1984-02-04", "--hour", "12", "--sex", "女"});
     EXPECT_TRUE(woman.out.startsWith("癸亥 乙丑 戊辰 戊午\n顺\n")) << woman.out.toStdString();
 }

@@ -50,6 +50,34 @@ TEST(ChartCommands, StrengthPrintsTheFiveSharesTheDayMasterAndTheFavourableEleme
     }
 }
 
+TEST(ChartCommands, PillarsPrintTheExactStartOfTheLuckByTheChosenMethod)
+{
+    BuiltDbs dbs;
+    const struct {
+        QStringList args;
+        const char* startAge;
+        const char* start;
+    } cases[] = {
+        // 丁酉 year, a boy: back to that afternoon's 立春, minutes away
+        {{"--date", "2077-02-03", "--hour", "13", "--minute", "39"}, "0", "起运\t0岁0个月0天，于2077年2月3日交运"},
+        // 癸亥 year, a girl, before 立春 at 23:18:44: forwards, 11 h 18 min
+        {{"--date", "1984-02-04", "--hour", "12", "--sex", "女"}, "0", "起运\t0岁1个月20天，于1984年3月24日交运"},
+        {{"--date", "1984-02-04", "--hour", "12", "--sex", "女", "--luck", "minutes"}, "0",
+         "起运\t0岁1个月26天12小时，于1984年3月31日交运"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = cli(QStringList{"pillars"} + c.args);
+        ASSERT_EQ(r.status, kExitOk) << r.err.toStdString();
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 6);
+        EXPECT_EQ(lines[2], QString::fromUtf8(c.startAge)) << c.args.join(' ').toStdString();
+        EXPECT_EQ(lines[5], QString::fromUtf8(c.start)) << c.args.join(' ').toStdString();
+    }
+    const CommandRun bazi = cli({"bazi", "--year", "1984", "--month", "2", "--day", "4", "--hour", "午 12", "--luck", "proportional"});
+    ASSERT_EQ(bazi.status, kExitOk) << bazi.err.toStdString();
+    EXPECT_TRUE(bazi.out.contains("\n起运：9岁")) << bazi.out.toStdString();
+}
+
 TEST(ChartCommands, PillarsAndBaziTakeThePlaceAndTheZiSchool)
 {
     BuiltDbs dbs;
@@ -69,13 +97,14 @@ TEST(ChartCommands, PillarsAndBaziTakeThePlaceAndTheZiSchool)
         const CommandRun r = cli(QStringList{"pillars"} + c.args);
         ASSERT_EQ(r.status, kExitOk) << r.err.toStdString();
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_GE(lines.size(), 5);
+        ASSERT_GE(lines.size(), 6);
         EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine)) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(lines[5].startsWith(QStringLiteral("起运\t"))) << lines[5].toStdString();
         if (*c.solarTime) {
-            EXPECT_EQ(lines.size(), 6);
+            EXPECT_EQ(lines.size(), 7);
             EXPECT_EQ(lines.last(), QString::fromUtf8(c.solarTime));
         } else {
-            EXPECT_EQ(lines.size(), 5) << r.out.toStdString();
+            EXPECT_EQ(lines.size(), 6) << r.out.toStdString();
         }
     }
 
@@ -87,7 +116,9 @@ TEST(ChartCommands, PillarsAndBaziTakeThePlaceAndTheZiSchool)
     for (const QStringList& bad : {QStringList{"pillars", "--date", "2000-01-01", "--zi", "noon"},
                                    QStringList{"pillars", "--date", "2000-01-01", "--longitude", "200"},
                                    QStringList{"pillars", "--date", "2000-01-01", "--place", "火星"},
-                                   QStringList{"bazi", "--place", "火星"}, QStringList{"bazi", "--zi", "x"}}) {
+                                   QStringList{"bazi", "--place", "火星"}, QStringList{"bazi", "--zi", "x"},
+                                   QStringList{"pillars", "--date", "2000-01-01", "--luck", "days"},
+                                   QStringList{"bazi", "--luck", "days"}}) {
         const CommandRun refused = cli(bad);
         EXPECT_EQ(refused.status, kExitUsage) << bad.join(' ').toStdString();
         EXPECT_FALSE(refused.err.isEmpty());
