@@ -10,6 +10,7 @@
 #include "luck_cycle.h"
 #include "lunar_text.h"
 #include "pillar_rules.h"
+#include "unknown_hour.h"
 
 #include <QStringList>
 
@@ -67,8 +68,9 @@ QString hiddenStemEntry(const BaziChart& c, const HiddenStems& hidden, int which
 QString hiddenFirstLine(const BaziChart& c)
 {
     QStringList entries;
-    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, c.HiddenHour})
+    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay})
         entries << hiddenStemEntry(c, hidden, 0);
+    entries << (HasHourPillar(c) ? hiddenStemEntry(c, c.HiddenHour, 0) : UnknownHourText());
     return QStringLiteral("遁藏：") + entries.join(u' ');
 }
 
@@ -76,7 +78,8 @@ QString hiddenFirstLine(const BaziChart& c)
 QString hiddenLaterLine(const BaziChart& c, int which)
 {
     QString line = kLabelBlanks;
-    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, c.HiddenHour}) {
+    const HiddenStems none;
+    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, HasHourPillar(c) ? c.HiddenHour : none}) {
         if (hidden.count() > which) {
             line += hiddenStemEntry(c, hidden, which) + u' ';
         } else {
@@ -128,6 +131,10 @@ void appendYearlyGrid(QStringList& lines, int startYear, int a)
 
 void appendMinorLuckGrid(QStringList& lines, const BaziChart& c, int a)
 {
+    if (!HasHourPillar(c)) {
+        lines << QStringLiteral("小运：小运从时柱起，时辰不详，从略");
+        return;
+    }
     const int direction = c.Backward ? -1 : 1;
     for (int r = 0; r < 10; ++r) {
         QStringList pillars, ages;
@@ -143,6 +150,10 @@ void appendMinorLuckGrid(QStringList& lines, const BaziChart& c, int a)
 void appendBoneWeight(QStringList& lines, const BirthDates& dates, const BaziChart& c, const QString& hourText)
 {
     if (dates.lunarYear == 0) return;
+    if (!HasHourPillar(c)) {
+        lines << QStringLiteral("称骨须知出生时辰，时辰不详，从略");
+        return;
+    }
     // Before the 节 of its own day the birth still belongs to the previous month.
     int month = dates.lunarMonth;
     if (c.BornBeforeJie) month = month == 1 ? 12 : month - 1;
@@ -164,11 +175,12 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
     const bool lunarBelowOne = birth.isLunar() && (birth.month.trimmed().toInt() < 1 || birth.day.trimmed().toInt() < 1);
     if (dates->lunarMissing || lunarBelowOne) return refusedReport(ReportEnd::DateError, missingLunarDateMessage(birth));
 
+    const bool hourUnknown = IsUnknownHour(birth);
     const QString hourText = hourNumberText(birth.hour);
-    bool ok = false;
-    const int hour = hourText.toInt(&ok);
+    bool ok = hourUnknown;
+    const int hour = hourUnknown ? 12 : hourText.toInt(&ok);
     if (!ok) return refusedReport(ReportEnd::DateError, notANumber(hourText));
-    const int minute = birth.minute.trimmed().toInt(&ok);
+    const int minute = hourUnknown ? 0 : birth.minute.trimmed().toInt(&ok);
     if (!ok) return refusedReport(ReportEnd::DateError, notANumber(birth.minute.trimmed()));
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return refusedReport(ReportEnd::DateError, BaziInputMessage());
 
@@ -176,8 +188,9 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
     if (IsImpossibleBirthDay(solar.month(), solar.day())) return refusedReport(ReportEnd::DateError, BaziInputMessage());
     const auto place = BirthLongitudeOf(birth.place, birth.longitude);
     if (!place) return refusedReport(ReportEnd::Refused, place.error());
-    const BaziChart c = CastBaziChart(ChartMomentAt(solar, QTime(hour, minute), *place, birth.earlyZi()),
-                                      SexOfText(birth.sex.trimmed()));
+    const BaziChart c = hourUnknown ? CastThreePillarChart(solar, SexOfText(birth.sex.trimmed()))
+                                    : CastBaziChart(ChartMomentAt(solar, QTime(hour, minute), *place, birth.earlyZi()),
+                                                    SexOfText(birth.sex.trimmed()));
     const int a = c.StartAge;
 
     Report report = collectReport([&](QStringList& lines) {
@@ -185,9 +198,8 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
               << QStringLiteral("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！") << kNoticeBorder;
         lines << QStringLiteral("姓名：") + in.surname.trimmed() + in.givenName.trimmed()
               << QStringLiteral("年龄：%1岁").arg(today.year() - solar.year())
-              << QStringLiteral("您出生公历：") + dates->year + u'年' + dates->month + u'月' + dates->day + u'日' + hourText +
-                     u'点' + birth.minute + u'分'
-              ;
+              << QStringLiteral("您出生公历：") + dates->year + u'年' + dates->month + u'月' + dates->day + u'日' + BirthTimeText(birth);
+        if (!HasHourPillar(c)) lines << QStringLiteral("时辰不详：以年、月、日三柱论命，时柱及由它而来的小运、称骨从略");
         if (const QString solarTime = TrueSolarTimeLine(c.moment); !solarTime.isEmpty()) lines << solarTime;
         lines << QStringLiteral("农历：") + dates->lunarText << QStringLiteral("属相：") + dates->zodiac
               << QStringLiteral("星座：") + dates->constellation << kChartSeparator;

@@ -11,6 +11,7 @@
 #include "calendar/lunar_table.h"
 #include "calendar/lunar_text.h"
 #include "calendar/solar_term_names.h"
+#include "calendar/unknown_hour.h"
 #include "cli/options.h"
 #include "cli/script_forms.h"
 #include "data/date_text.h"
@@ -202,6 +203,7 @@ struct ChartOptions {
 struct BirthMoment {
     QDate date;
     int hour = 0, minute = 0;
+    bool hourKnown = true;  // false: "--hour unknown", a chart of three pillars
 };
 
 Expected<QDate, QString> chartDate(const QString& text)
@@ -219,6 +221,7 @@ Expected<BirthMoment, QString> birthMoment(const QString& dateText, const QStrin
 {
     const auto date = chartDate(dateText);
     if (!date) return unexpected(date.error());
+    if (IsUnknownHour(hourText)) return BirthMoment{*date, 0, 0, false};
     const auto hour = integer(hourText), minute = integer(minuteText);
     if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
         return unexpected(QStringLiteral("the hour must be 0 … 23 and the minute 0 … 59"));
@@ -239,21 +242,23 @@ Expected<BirthMoment, QString> birthMomentOfLine(const QString& line)
 
 Answer pillarsAnswer(const BirthMoment& birth, const ChartOptions& options)
 {
-    const BaziChart c = CastBaziChart(ChartMomentAt(birth.date, QTime(birth.hour, birth.minute), options.place, options.earlyZi),
-                                      options.sex);
+    const BaziChart c =
+        birth.hourKnown
+            ? CastBaziChart(ChartMomentAt(birth.date, QTime(birth.hour, birth.minute), options.place, options.earlyZi), options.sex)
+            : CastThreePillarChart(birth.date, options.sex);
     const QString direction = c.Backward ? QStringLiteral("逆") : QStringLiteral("顺");
     Answer a;
-    a.lines << c.yearPillar.text() + u' ' + c.monthPillar.text() + u' ' + c.dayPillar.text() + u' ' + c.hourPillar.text()
+    a.lines << c.yearPillar.text() + u' ' + c.monthPillar.text() + u' ' + c.dayPillar.text() + u' ' + HourPillarText(c)
             << direction << QString::number(c.StartAge) << LuckPillarsTextOf(c.LuckPillars) << c.Conception.text();
     QJsonArray luck;
     for (const Pillar& p : c.LuckPillars) luck.append(p.text());
     a.json = {{"date", dateText(birth.date)},
-              {"time", QTime(birth.hour, birth.minute).toString(QStringLiteral("HH:mm"))},
+              {"time", birth.hourKnown ? QJsonValue(QTime(birth.hour, birth.minute).toString(QStringLiteral("HH:mm"))) : QJsonValue()},
               {"sex", SexText(options.sex)},
               {"year", c.yearPillar.text()},
               {"month", c.monthPillar.text()},
               {"day", c.dayPillar.text()},
-              {"hour", c.hourPillar.text()},
+              {"hour", HasHourPillar(c) ? QJsonValue(c.hourPillar.text()) : QJsonValue()},
               {"luckDirection", direction},
               {"startAge", c.StartAge},
               {"luckPillars", luck},
@@ -270,7 +275,7 @@ Answer pillarsAnswer(const BirthMoment& birth, const ChartOptions& options)
 
 int runPillars(const QStringList& arguments, CliStreams io)
 {
-    const char* synopsis = "pillars --date YYYY-MM-DD [--hour H] [--minute M] [--sex 男|女] [--place P] [--longitude DEG] "
+    const char* synopsis = "pillars --date YYYY-MM-DD [--hour H|unknown] [--minute M] [--sex 男|女] [--place P] [--longitude DEG] "
                            "[--zi late|early] [--json] | pillars --stdin [options but --date, --hour, --minute] [--json]";
     QStringList args = arguments;
     const ScriptForms forms = takeScriptForms(args);
@@ -300,7 +305,7 @@ int runPillars(const QStringList& arguments, CliStreams io)
     const auto date = chartDate(options->value("date"));
     if (!date) return usage(io, synopsis, date.error());
     const auto birth = birthMoment(options->value("date"), options->value("hour", "0"), options->value("minute", "0"));
-    if (!birth) return usage(io, synopsis, QStringLiteral("--hour must be 0 … 23 and --minute 0 … 59"));
+    if (!birth) return usage(io, synopsis, QStringLiteral("--hour must be 0 … 23 or unknown and --minute 0 … 59"));
     printAnswer(io, pillarsAnswer(*birth, chart), forms.json);
     return kExitOk;
 }
@@ -325,8 +330,9 @@ Expected<Answer, QString> baziAnswer(const BaziReportInput& in)
     a.lines = report.lines;
     a.json.insert(QStringLiteral("lines"), QJsonArray::fromStringList(report.lines));
     if (const auto chart = CastBirthChart(in.birth)) {
-        a.json.insert(QStringLiteral("pillars"), QJsonArray{chart->yearPillar.text(), chart->monthPillar.text(),
-                                                            chart->dayPillar.text(), chart->hourPillar.text()});
+        a.json.insert(QStringLiteral("pillars"),
+                      QJsonArray{chart->yearPillar.text(), chart->monthPillar.text(), chart->dayPillar.text(),
+                                 HasHourPillar(*chart) ? QJsonValue(chart->hourPillar.text()) : QJsonValue()});
         if (chart->moment.place) {
             const QString time = chart->moment.time.toString(QStringLiteral("HH:mm"));
             a.lines << QStringLiteral("真太阳时\t") + time;
@@ -349,7 +355,7 @@ Expected<BirthInfo, QString> birthOfLine(BirthInfo birth, const QString& line)
     birth.year = date[0];
     birth.month = date[1];
     birth.day = date[2];
-    birth.hour = time[0];
+    birth.hour = time[0];  // a number, or "unknown"
     birth.minute = time.size() == 2 ? time[1] : QStringLiteral("0");
     QMap<QString, QString> asOptions{{"year", birth.year}, {"month", birth.month}, {"day", birth.day},
                                      {"hour", birth.hour}, {"minute", birth.minute}};

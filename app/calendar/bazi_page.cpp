@@ -5,8 +5,10 @@
 #include "calendar/bazi_report.h"
 #include "calendar/element_strength.h"
 #include "calendar/missing_elements.h"
+#include "calendar/unknown_hour.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +24,7 @@ BaziPage::BaziPage(QWidget* parent) : QWidget(parent)
                             {QStringLiteral("Xing2"), QStringLiteral("NameB2"), QStringLiteral("CBsex2"),
                              QStringLiteral("ComDate2"), QStringLiteral("SYear2"), QStringLiteral("SMonth2"),
                              QStringLiteral("Sday2"), QStringLiteral("Shour2"), QStringLiteral("CBFen2")});
+    birthRow2.hour->addItem(UnknownHourItem());  // a chart of three pillars
     auto addButton = [&](const char* name, const QString& text, void (BaziPage::*slot)()) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));

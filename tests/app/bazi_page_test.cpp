@@ -3,6 +3,7 @@
 #include "app/calendar/bazi_page.h"
 #include "app/calendar/element_bar_chart.h"
 #include "calendar/element_strength.h"
+#include "calendar/unknown_hour.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
 
@@ -73,4 +74,21 @@ TEST(BaziPage, APickedBirthplaceCastsOnTheTrueSolarTimeAndTheBarsShowTheShares)
     }
     // The longer share has the longer bar.
     EXPECT_EQ(shares[0] > shares[2], page.ElementBars->barRect(0).width() > page.ElementBars->barRect(2).width());
+}
+
+TEST(BaziPage, TheHourBoxOffersAnUnknownHourAndTheReportHasThreePillars)
+{
+    BuiltDbs dbs;
+    BaziPage page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    fillBirth(page, "2000", "6", "21", "午 12");
+    const int unknown = page.birthRow2.hour->findText(str("时辰不详"));
+    ASSERT_GE(unknown, 0);
+    page.birthRow2.hour->setCurrentIndex(unknown);
+    QTest::mouseClick(page.RzButton2, Qt::LeftButton);
+    const QStringList lines = page.Memo1->toPlainText().split(u'\n');
+    EXPECT_TRUE(lines.contains(str("八字：庚辰   壬午   庚戌   不详"))) << page.Memo1->toPlainText().toStdString();
+    ASSERT_TRUE(page.ElementBars->shares());
+    EXPECT_EQ(*page.ElementBars->shares(), ElementStrengthOf(CastThreePillarChart(QDate(2000, 6, 21), Sex::Male)).shares);
 }

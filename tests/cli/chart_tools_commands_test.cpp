@@ -1,0 +1,41 @@
+// The chart readers' tools from the command line: charts with an unknown hour.
+#include "tests/cli/command_run.h"
+
+#include "tests/support/fixture_db.h"
+#include "tests/support/qt_printers.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject objectOf(const CommandRun& r)
+{
+    return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+}  // namespace
+
+TEST(ChartToolsCommands, AnUnknownHourGivesThreePillarsEverywhere)
+{
+    BuiltDbs dbs;
+    const CommandRun pillars = cli({"pillars", "--date", "2000-06-21", "--hour", "unknown"});
+    EXPECT_EQ(pillars.status, kExitOk) << pillars.err.toStdString();
+    EXPECT_EQ(linesOf(pillars).value(0), "庚辰 壬午 庚戌 不详");
+    const QJsonObject json = objectOf(cli({"pillars", "--date", "2000-06-21", "--hour", "unknown", "--json"}));
+    EXPECT_TRUE(json["hour"].isNull());
+    EXPECT_TRUE(json["time"].isNull());
+    EXPECT_EQ(json["day"].toString(), "庚戌");
+
+    const CommandRun bazi = cli({"bazi", "--surname", "李", "--given", "明", "--year", "2000", "--month", "6", "--day", "21",
+                                 "--hour", "时辰不详"});
+    EXPECT_EQ(bazi.status, kExitOk) << bazi.err.toStdString();
+    EXPECT_TRUE(linesOf(bazi).contains("八字：庚辰   壬午   庚戌   不详")) << bazi.out.toStdString();
+    const CommandRun strength = cli({"strength", "--year", "2000", "--month", "6", "--day", "21", "--hour", "unknown"});
+    EXPECT_EQ(strength.status, kExitOk) << strength.err.toStdString();
+    EXPECT_NE(strength.out, cli({"strength", "--year", "2000", "--month", "6", "--day", "21", "--hour", "午 12"}).out);
+
+    const CommandRun batch = cliWithInput({"pillars", "--stdin"}, "2000-06-21 unknown\n");
+    EXPECT_TRUE(batch.out.startsWith("2000-06-21 unknown\t庚辰 壬午 庚戌 不详\t")) << batch.out.toStdString();
+}
