@@ -5,6 +5,7 @@
 #include "bazi_reading.h"
 #include "birth_dates.h"
 #include "bone_weight.h"
+#include "boundary_warnings.h"
 #include "element_strength.h"
 #include "ganzhi.h"
 #include "luck_cycle.h"
@@ -216,6 +217,8 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
         lines << ElementCountLine(c) << ElementStrengthLines(ElementStrengthOf(c), c.dayPillar.stem())
               << kChartSeparator << QStringLiteral("古法称骨算命：");
         appendBoneWeight(lines, *dates, c, hourText);
+        // Near a boundary the chart may as well be the other one: said in a section of its own.
+        if (const QStringList warnings = BoundaryWarningLines(c); !warnings.isEmpty()) lines << kChartSeparator << warnings;
         lines << kChartSeparator << QString()
               << QStringLiteral("<-----------------------以上内容只作参考----------------------------->");
     });

@@ -2,9 +2,11 @@
 #include "cli/cmd_calendar.h"
 
 #include "calendar/bazi_cast.h"
+#include "calendar/beijing_time.h"
 #include "calendar/bazi_report.h"
 #include "calendar/missing_elements.h"
 #include "calendar/bone_weight.h"
+#include "calendar/boundary_warnings.h"
 #include "calendar/constellation.h"
 #include "calendar/luck_cycle.h"
 #include "calendar/lunar_calendar.h"
@@ -240,6 +242,16 @@ Expected<BirthMoment, QString> birthMomentOfLine(const QString& line)
     return birthMoment(words.front(), time.front(), time.size() == 2 ? time[1] : QStringLiteral("0"));
 }
 
+// A warning for scripts: kind (jie, hour, midnight), name, boundary, secondsAfter, otherPillars.
+QJsonObject boundaryJson(const BoundaryWarning& w)
+{
+    static const char* const kKinds[] = {"jie", "hour", "midnight"};
+    const QString boundary = w.kind == BoundaryKind::Jie ? MomentText(w.boundary)
+                                                         : w.boundary.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return {{"kind", kKinds[int(w.kind)]}, {"name", w.name}, {"boundary", boundary}, {"secondsAfter", w.secondsAfter},
+            {"otherPillars", ChartPillarsText(w.other)}};
+}
+
 Answer pillarsAnswer(const BirthMoment& birth, const ChartOptions& options)
 {
     const BaziChart c =
@@ -268,6 +280,12 @@ Answer pillarsAnswer(const BirthMoment& birth, const ChartOptions& options)
         a.lines << QStringLiteral("真太阳时\t") + solarTime;
         a.json.insert(QStringLiteral("trueSolarTime"), solarTime);
     }
+    QJsonArray warnings;
+    for (const BoundaryWarning& w : BoundaryWarningsOf(c)) {
+        a.lines << BoundaryWarningLine(w);
+        warnings.append(boundaryJson(w));
+    }
+    a.json.insert(QStringLiteral("warnings"), warnings);
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/bazi_cast.h"
 #include "calendar/bazi_reading.h"
+#include "calendar/boundary_warnings.h"
 #include "calendar/birth_dates.h"
 #include "calendar/pillar_rules.h"
 #include "calendar/unknown_hour.h"
@@ -107,7 +108,7 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         if (chart && !TrueSolarTimeLine(chart->moment).isEmpty()) lines << TrueSolarTimeLine(chart->moment);
         lines << QStringLiteral("属相：") + dates->zodiac << QStringLiteral("星座：") + dates->constellation;
 
-        if (chart) lines << BaziReadingLines(*chart);
+        if (chart) lines << BaziReadingLines(*chart) << BoundaryWarningLines(*chart);
         else lines << QStringLiteral("十神：") << QStringLiteral("八字：") << QStringLiteral("五行：") << QStringLiteral("纳音：")
                    << QStringLiteral("八字五行个数：");
 

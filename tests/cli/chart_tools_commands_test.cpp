@@ -1,9 +1,10 @@
-// The chart readers' tools from the command line: charts with an unknown hour.
+// The chart readers' tools from the command line: charts with an unknown hour, and boundary warnings.
 #include "tests/cli/command_run.h"
 
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -38,4 +39,17 @@ TEST(ChartToolsCommands, AnUnknownHourGivesThreePillarsEverywhere)
 
     const CommandRun batch = cliWithInput({"pillars", "--stdin"}, "2000-06-21 unknown\n");
     EXPECT_TRUE(batch.out.startsWith("2000-06-21 unknown\t庚辰 壬午 庚戌 不详\t")) << batch.out.toStdString();
+}
+
+TEST(ChartToolsCommands, PillarsWarnOfANearBoundaryWithTheOtherChart)
+{
+    BuiltDbs dbs;
+    const CommandRun near = cli({"pillars", "--date", "1984-02-04", "--hour", "12", "--minute", "50"});
+    EXPECT_EQ(linesOf(near).last(),
+              "临界提醒：出生时刻在午时与未时之交（13:00）之前10分钟，时柱以此为界；若生于其后，八字为：癸亥 乙丑 戊辰 己未");
+    const QJsonArray warnings = objectOf(cli({"pillars", "--date", "1984-02-04", "--hour", "12", "--minute", "50", "--json"}))["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].toObject(), (QJsonObject{{"kind", "hour"}, {"name", "午时与未时之交"}, {"boundary", "1984-02-04 13:00:00"},
+                                                   {"secondsAfter", 600}, {"otherPillars", "癸亥 乙丑 戊辰 己未"}}));
+    EXPECT_TRUE(objectOf(cli({"pillars", "--date", "1984-02-04", "--hour", "12", "--json"}))["warnings"].toArray().isEmpty());
 }
