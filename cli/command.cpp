@@ -1,5 +1,6 @@
 #include "command.h"
 
+#include "cli/cmd_bazi_times.h"
 #include "cli/cmd_calendar.h"
 #include "cli/cmd_compare.h"
 #include "cli/cmd_day_calendar.h"
@@ -36,6 +37,9 @@ const std::vector<Command>& commands()
         {"bazi", "--surname S --given G [--sex 男|女] [--calendar 公历|农历] [--year Y] [--month M] [--day D] "
                  "[--hour \"午 12\"] [--minute 0] [--place P] [--longitude DEG] [--zi late|early] [--stdin] [--json]",
          "the report of the bazi page, line by line (and 真太阳时 with a place)", runBazi},
+        {"bazi-times", "YEAR MONTH DAY [HOUR] [--from Y] [--to Y] [--zi late|early] [--json]",
+         "every birth period (Beijing time, start included, end not) that gives the pillars, e.g. 甲子 丙寅 戊辰 庚申",
+         runBaziTimes},
         {"places", "TEXT", "birthplaces whose name or pinyin begins with TEXT: name, where, longitude, latitude", runPlaces},
         {"strength", "[--sex 男|女] [--calendar 公历|农历] [--year Y] [--month M] [--day D] [--hour \"午 12\"] "
                      "[--minute 0] [--place P] [--longitude DEG] [--zi late|early]",

@@ -1,7 +1,9 @@
 #include "bazi_page.h"
 
+#include "app/calendar/bazi_times_window.h"
 #include "app/calendar/element_bar_chart.h"
 #include "app/report_pane.h"
+#include "app/window_opening.h"
 #include "calendar/bazi_report.h"
 #include "calendar/element_strength.h"
 #include "calendar/missing_elements.h"
@@ -34,6 +36,7 @@ BaziPage::BaziPage(QWidget* parent) : QWidget(parent)
     };
     RzButton2 = addButton("RzButton2", QStringLiteral("分析"), &BaziPage::RzButton2Click);
     RzBitBtn8 = addButton("RzBitBtn8", QStringLiteral("保存"), &BaziPage::RzBitBtn8Click);
+    baziTimesButton = addButton("baziTimesButton", QStringLiteral("八字反查"), &BaziPage::openBaziTimes);
     bar->addStretch();
     auto* body = new QHBoxLayout;
     page->addLayout(body, 1);
@@ -56,6 +59,17 @@ void BaziPage::RzButton2Click()
         // The same cast as the report's, so the bars show the shares its lines print.
         if (const auto chart = CastBirthChart(in.birth)) ElementBars->setShares(ElementStrengthOf(*chart).shares);
     }
+}
+
+void BaziPage::openBaziTimes()
+{
+    // The window starts from the chart of the birth row, when it can be cast.
+    QStringList pillars;
+    if (const auto chart = CastBirthChart(readBirthInfo(birthRow2))) {
+        pillars << chart->yearPillar.text() << chart->monthPillar.text() << chart->dayPillar.text();
+        if (HasHourPillar(*chart)) pillars << chart->hourPillar.text();
+    }
+    openOwnedWindow<BaziTimesWindow>(this, Qt::ApplicationModal, [&](BaziTimesWindow& w) { w.setPillars(pillars); });
 }
 
 void BaziPage::RzBitBtn8Click()
