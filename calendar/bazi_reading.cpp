@@ -1,6 +1,7 @@
 #include "bazi_reading.h"
 
 #include "bazi_lookup.h"
+#include "unknown_hour.h"
 
 #include "data/char_dictionary.h"
 
@@ -10,6 +11,13 @@ const QString kThreeBlanks = QStringLiteral("   ");
 
 QString elementsOf(Pillar p) { return HzwhElement(p.stemText()) + HzwhElement(p.branchText()); }
 
+// The hour position of a line: what the hour pillar gives, or UnknownHourText() without one.
+template <class Read>
+QString hourPart(const BaziChart& c, Read read)
+{
+    return HasHourPillar(c) ? read(c.hourPillar) : UnknownHourText();
+}
+
 // The ten god of a stem character for the chart's day stem.
 QString tenGodOf(const BaziChart& c, const QString& stem) { return TenGodOf(c.dayPillar.stemText(), stem); }
 
@@ -18,7 +26,7 @@ QString tenGodOf(const BaziChart& c, const QString& stem) { return TenGodOf(c.da
 QString ElementPairsText(const BaziChart& c)
 {
     return elementsOf(c.yearPillar) + kThreeBlanks + elementsOf(c.monthPillar) + kThreeBlanks + elementsOf(c.dayPillar)
-           + kThreeBlanks + elementsOf(c.hourPillar);
+           + kThreeBlanks + hourPart(c, elementsOf);
 }
 
 QString ElementTally(const QString& elementPairs)
@@ -41,13 +49,13 @@ QString TenGodsLine(const BaziChart& c)
 {
     return QStringLiteral("十神：") + tenGodOf(c, c.yearPillar.stemText()) + kThreeBlanks
            + tenGodOf(c, c.monthPillar.stemText()) + kThreeBlanks + QStringLiteral("日元") + kThreeBlanks
-           + tenGodOf(c, c.hourPillar.stemText());
+           + hourPart(c, [&](Pillar p) { return tenGodOf(c, p.stemText()); });
 }
 
 QString EightCharactersLine(const BaziChart& c)
 {
     return QStringLiteral("八字：") + c.yearPillar.text() + kThreeBlanks + c.monthPillar.text() + kThreeBlanks
-           + c.dayPillar.text() + kThreeBlanks + c.hourPillar.text();
+           + c.dayPillar.text() + kThreeBlanks + HourPillarText(c);
 }
 
 QString FiveElementsLine(const BaziChart& c) { return QStringLiteral("五行：") + ElementPairsText(c); }
@@ -55,7 +63,7 @@ QString FiveElementsLine(const BaziChart& c) { return QStringLiteral("五行："
 QString NayinLine(const BaziChart& c)
 {
     return QStringLiteral("纳音：") + NayinOf(c.yearPillar.text()) + u' ' + NayinOf(c.monthPillar.text()) + u' '
-           + NayinOf(c.dayPillar.text()) + u' ' + NayinOf(c.hourPillar.text());
+           + NayinOf(c.dayPillar.text()) + u' ' + hourPart(c, [](Pillar p) { return NayinOf(p.text()); });
 }
 
 QString ElementCountLine(const BaziChart& c) { return QStringLiteral("八字五行个数：") + ElementTally(ElementPairsText(c)); }

@@ -5,11 +5,13 @@
 #include "bazi_reading.h"
 #include "birth_dates.h"
 #include "bone_weight.h"
+#include "boundary_warnings.h"
 #include "element_strength.h"
 #include "ganzhi.h"
 #include "luck_cycle.h"
 #include "lunar_text.h"
 #include "pillar_rules.h"
+#include "unknown_hour.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -68,8 +70,9 @@ QString hiddenStemEntry(const BaziChart& c, const HiddenStems& hidden, int which
 QString hiddenFirstLine(const BaziChart& c)
 {
     QStringList entries;
-    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, c.HiddenHour})
+    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay})
         entries << hiddenStemEntry(c, hidden, 0);
+    entries << (HasHourPillar(c) ? hiddenStemEntry(c, c.HiddenHour, 0) : UnknownHourText());
     return QStringLiteral("遁藏：") + entries.join(u' ');
 }
 
@@ -77,7 +80,8 @@ QString hiddenFirstLine(const BaziChart& c)
 QString hiddenLaterLine(const BaziChart& c, int which)
 {
     QString line = kLabelBlanks;
-    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, c.HiddenHour}) {
+    const HiddenStems none;
+    for (const HiddenStems& hidden : {c.HiddenYear, c.HiddenMonth, c.HiddenDay, HasHourPillar(c) ? c.HiddenHour : none}) {
         if (hidden.count() > which) {
             line += hiddenStemEntry(c, hidden, which) + u' ';
         } else {
@@ -129,6 +133,10 @@ void appendYearlyGrid(QStringList& lines, int startYear, int a)
 
 void appendMinorLuckGrid(QStringList& lines, const BaziChart& c, int a)
 {
+    if (!HasHourPillar(c)) {
+        lines << QStringLiteral("小运：小运从时柱起，时辰不详，从略");
+        return;
+    }
     const int direction = c.Backward ? -1 : 1;
     for (int r = 0; r < 10; ++r) {
         QStringList pillars, ages;
@@ -144,6 +152,10 @@ void appendMinorLuckGrid(QStringList& lines, const BaziChart& c, int a)
 void appendBoneWeight(QStringList& lines, const BirthDates& dates, const BaziChart& c, const QString& hourText)
 {
     if (dates.lunarYear == 0) return;
+    if (!HasHourPillar(c)) {
+        lines << QStringLiteral("称骨须知出生时辰，时辰不详，从略");
+        return;
+    }
     // Before the 节 of its own day the birth still belongs to the previous month.
     int month = dates.lunarMonth;
     if (c.BornBeforeJie) month = month == 1 ? 12 : month - 1;
@@ -165,11 +177,12 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
     const bool lunarBelowOne = birth.isLunar() && (birth.month.trimmed().toInt() < 1 || birth.day.trimmed().toInt() < 1);
     if (dates->lunarMissing || lunarBelowOne) return refusedReport(ReportEnd::DateError, missingLunarDateMessage(birth));
 
+    const bool hourUnknown = IsUnknownHour(birth);
     const QString hourText = hourNumberText(birth.hour);
-    bool ok = false;
-    const int hour = hourText.toInt(&ok);
+    bool ok = hourUnknown;
+    const int hour = hourUnknown ? 12 : hourText.toInt(&ok);
     if (!ok) return refusedReport(ReportEnd::DateError, notANumber(hourText));
-    const int minute = birth.minute.trimmed().toInt(&ok);
+    const int minute = hourUnknown ? 0 : birth.minute.trimmed().toInt(&ok);
     if (!ok) return refusedReport(ReportEnd::DateError, notANumber(birth.minute.trimmed()));
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return refusedReport(ReportEnd::DateError, BaziInputMessage());
 
@@ -177,8 +190,9 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
     if (IsImpossibleBirthDay(solar.month(), solar.day())) return refusedReport(ReportEnd::DateError, BaziInputMessage());
     const auto place = BirthLongitudeOf(birth.place, birth.longitude);
     if (!place) return refusedReport(ReportEnd::Refused, place.error());
-    const BaziChart c = CastBaziChart(ChartMomentAt(solar, QTime(hour, minute), *place, birth.earlyZi()),
-                                      SexOfText(birth.sex.trimmed()), in.luckStart);
+    const BaziChart c = hourUnknown ? CastThreePillarChart(solar, SexOfText(birth.sex.trimmed()), in.luckStart)
+                                    : CastBaziChart(ChartMomentAt(solar, QTime(hour, minute), *place, birth.earlyZi()),
+                                                    SexOfText(birth.sex.trimmed()), in.luckStart);
     // A start below one year is laid out in the grids as the start at one: the first luck pillar
     // then governs from the first birthday on, and the exact start is printed under the years.
     const int a = std::max(c.StartAge, 1);
@@ -188,9 +202,8 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
               << QStringLiteral("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！") << kNoticeBorder;
         lines << QStringLiteral("姓名：") + in.surname.trimmed() + in.givenName.trimmed()
               << QStringLiteral("年龄：%1岁").arg(today.year() - solar.year())
-              << QStringLiteral("您出生公历：") + dates->year + u'年' + dates->month + u'月' + dates->day + u'日' + hourText +
-                     u'点' + birth.minute + u'分'
-              ;
+              << QStringLiteral("您出生公历：") + dates->year + u'年' + dates->month + u'月' + dates->day + u'日' + BirthTimeText(birth);
+        if (!HasHourPillar(c)) lines << QStringLiteral("时辰不详：以年、月、日三柱论命，时柱及由它而来的小运、称骨从略");
         if (const QString solarTime = TrueSolarTimeLine(c.moment); !solarTime.isEmpty()) lines << solarTime;
         lines << QStringLiteral("农历：") + dates->lunarText << QStringLiteral("属相：") + dates->zodiac
               << QStringLiteral("星座：") + dates->constellation << kChartSeparator;
@@ -207,6 +220,8 @@ Report buildBaziReport(const BaziReportInput& in, const QDate& today)
         lines << ElementCountLine(c) << ElementStrengthLines(ElementStrengthOf(c), c.dayPillar.stem())
               << kChartSeparator << QStringLiteral("古法称骨算命：");
         appendBoneWeight(lines, *dates, c, hourText);
+        // Near a boundary the chart may as well be the other one: said in a section of its own.
+        if (const QStringList warnings = BoundaryWarningLines(c); !warnings.isEmpty()) lines << kChartSeparator << warnings;
         lines << kChartSeparator << QString()
               << QStringLiteral("<-----------------------以上内容只作参考----------------------------->");
     });

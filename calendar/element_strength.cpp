@@ -1,6 +1,7 @@
 #include "element_strength.h"
 
 #include "ganzhi.h"
+#include "unknown_hour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +82,13 @@ QString ElementName(int element)
 
 QString ElementStrength::favourableText() const { return ElementName(favourable[0]) + ElementName(favourable[1]); }
 
-ElementStrength ElementStrengthOf(Pillar year, Pillar month, Pillar day, Pillar hour)
+namespace {
+
+// The method over the pillars given: four, or three when the hour is not known.
+ElementStrength strengthOf(std::initializer_list<Pillar> pillars, Pillar month, Pillar day)
 {
     std::array<double, kElementCount> weights{};
-    for (const Pillar& p : {year, month, day, hour}) {
+    for (const Pillar& p : pillars) {
         weights[elementOfStem(p.stem())] += 1.0;
         for (const HiddenShare& h : kHiddenShares[p.branch()])
             if (h.weight > 0) weights[elementOfStem(h.stem)] += h.weight;
@@ -105,8 +109,16 @@ ElementStrength ElementStrengthOf(Pillar year, Pillar month, Pillar day, Pillar 
     return s;
 }
 
+}  // namespace
+
+ElementStrength ElementStrengthOf(Pillar year, Pillar month, Pillar day, Pillar hour)
+{
+    return strengthOf({year, month, day, hour}, month, day);
+}
+
 ElementStrength ElementStrengthOf(const BaziChart& chart)
 {
+    if (!HasHourPillar(chart)) return strengthOf({chart.yearPillar, chart.monthPillar, chart.dayPillar}, chart.monthPillar, chart.dayPillar);
     return ElementStrengthOf(chart.yearPillar, chart.monthPillar, chart.dayPillar, chart.hourPillar);
 }
 

@@ -38,6 +38,7 @@ struct ElementStrength {
 };
 
 ElementStrength ElementStrengthOf(Pillar year, Pillar month, Pillar day, Pillar hour);
+// A chart without an hour pillar (unknown_hour.h) is weighed on its three pillars.
 ElementStrength ElementStrengthOf(const BaziChart& chart);
 
 // The report lines:

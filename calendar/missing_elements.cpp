@@ -3,6 +3,7 @@
 #include "calendar/bazi_cast.h"
 #include "calendar/birth_dates.h"
 #include "calendar/pillar_rules.h"
+#include "calendar/unknown_hour.h"
 #include "data/char_dictionary.h"
 
 namespace {
@@ -30,8 +31,10 @@ QString ElementsNotIn(const QString& elementText)
 QString MissingElementsOf(const BaziChart& chart)
 {
     QString elements;
-    for (const Pillar& p : {chart.yearPillar, chart.monthPillar, chart.dayPillar, chart.hourPillar})
-        elements += HzwhElement(p.stemText()) + HzwhElement(p.branchText());
+    const Pillar pillars[] = {chart.yearPillar, chart.monthPillar, chart.dayPillar, chart.hourPillar};
+    // Without an hour pillar only the first six characters are known.
+    for (int i = 0; i < (HasHourPillar(chart) ? 4 : 3); ++i)
+        elements += HzwhElement(pillars[i].stemText()) + HzwhElement(pillars[i].branchText());
     return ElementsNotIn(elements);
 }
 
@@ -40,6 +43,10 @@ Expected<BaziChart, QString> CastBirthChart(const BirthInfo& birth)
     if (const QString message = emptyBoxMessage(birth); !message.isEmpty()) return unexpected(message);
     const auto dates = readBirthDates(birth);
     if (!dates || !dates->solar.isValid()) return unexpected(BaziInputMessage());
+    if (IsUnknownHour(birth)) {
+        if (IsImpossibleBirthDay(dates->solar.month(), dates->solar.day())) return unexpected(BaziInputMessage());
+        return CastThreePillarChart(dates->solar, SexOfText(birth.sex));
+    }
 
     bool hourOk = false, minuteOk = false;
     const int hour = hourNumberText(birth.hour).toInt(&hourOk);

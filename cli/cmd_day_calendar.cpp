@@ -6,10 +6,12 @@
 #include "calendar/calendar_month.h"
 #include "calendar/calendar_year_info.h"
 #include "cli/options.h"
+#include "cli/script_forms.h"
 #include "data/date_text.h"
 #include "data/db_error.h"
 
 #include <QDate>
+#include <QJsonArray>
 
 int runCalendarDay(const QStringList& args, CliStreams io)
 {
@@ -54,25 +56,40 @@ int runCalendarMonth(const QStringList& args, CliStreams io)
     return kExitOk;
 }
 
-int runAlmanac(const QStringList& args, CliStreams io)
+namespace {
+
+// The almanac entry of "YYYY-MM-DD"; a knowledge file that cannot be read throws DbError.
+Expected<Answer, QString> almanacAnswer(const QString& text)
 {
-    const char* synopsis = "almanac YYYY-MM-DD";
-    if (args.size() != 1) return usage(io, synopsis);
-    const QStringList parts = args[0].trimmed().split(u'-');
-    if (parts.size() != 3) return usage(io, synopsis);
+    const QStringList parts = text.trimmed().split(u'-');
+    if (parts.size() != 3) return unexpected(QStringLiteral("give the date as YYYY-MM-DD"));
     const auto request = CheckAlmanacDate(parts[0], parts[1], parts[2]);
-    if (!request) {
-        io.err << request.error() << '\n';
-        return kExitUsage;
-    }
+    if (!request) return unexpected(request.error());
+    const auto page = LookupAlmanac(*request);
+    if (!page) return unexpected(QStringLiteral("黄历中没有%1这一天").arg(request->text));
+    Answer a;
+    a.lines << page->label << page->lines;
+    a.json = {{"date", dateText(request->date)}, {"label", page->label}, {"lines", QJsonArray::fromStringList(page->lines)}};
+    return a;
+}
+
+}  // namespace
+
+int runAlmanac(const QStringList& arguments, CliStreams io)
+{
+    const char* synopsis = "almanac YYYY-MM-DD [--json] | almanac --stdin [--json]";
+    QStringList args = arguments;
+    const ScriptForms forms = takeScriptForms(args);
+    if (forms.batch) return args.isEmpty() ? runBatch(io, forms.json, almanacAnswer) : usage(io, synopsis);
+    if (args.size() != 1) return usage(io, synopsis);
+    if (args[0].trimmed().split(u'-').size() != 3) return usage(io, synopsis);
     try {
-        const auto page = LookupAlmanac(*request);
-        if (!page) {
-            io.err << QStringLiteral("黄历中没有%1这一天").arg(request->text) << '\n';
+        const auto answer = almanacAnswer(args[0]);
+        if (!answer) {
+            io.err << answer.error() << '\n';
             return kExitUsage;
         }
-        io.out << page->label << '\n';
-        for (const QString& line : page->lines) io.out << line << '\n';
+        printAnswer(io, *answer, forms.json);
     } catch (const DbError& e) {
         io.err << e.message() << '\n';
         return kExitFailure;

@@ -1,12 +1,16 @@
 #include "cli/cmd_quality.h"
 
 #include "cli/options.h"
+#include "cli/script_forms.h"
 #include "data/db_error.h"
 #include "naming/name_quality.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
-const char* const kQualityUsage = "quality --surname S --given G [--sex 男|女]";
+const char* const kQualityUsage = "quality --surname S --given G [--sex 男|女] [--json]";
 
 // Han characters only, from one to `most`.
 bool isHanText(const QString& text, int most)
@@ -18,10 +22,24 @@ bool isHanText(const QString& text, int most)
     return true;
 }
 
+// The judgement as one object: score, findings (check, passed, sentence), characters (character,
+// pinyin, gloss).
+QJsonObject qualityJson(const QualityJudgement& j)
+{
+    QJsonArray findings, characters;
+    for (const QualityFinding& f : j.findings)
+        findings.append(QJsonObject{{"check", qualityCheckName(f.check)}, {"passed", f.passed}, {"sentence", f.sentence}});
+    for (const CharacterNote& c : j.characters)
+        characters.append(QJsonObject{{"character", c.character}, {"pinyin", c.pinyin}, {"gloss", c.gloss}});
+    return {{"score", j.score}, {"findings", findings}, {"characters", characters}};
+}
+
 }  // namespace
 
-int runQuality(const QStringList& args, CliStreams io)
+int runQuality(const QStringList& arguments, CliStreams io)
 {
+    QStringList args = arguments;
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
     const auto options = parseOptions(args, {"surname", "given", "sex"});
     if (!options) return usage(io, kQualityUsage, options.error());
     const QString surname = options->value("surname").trimmed(), given = options->value("given").trimmed();
@@ -36,6 +54,10 @@ int runQuality(const QStringList& args, CliStreams io)
     }
     try {
         const QualityJudgement j = QualityJudge::forName(surname, given, sex).judge(given);
+        if (json) {
+            io.out << jsonLine(qualityJson(j)) << '\n';
+            return kExitOk;
+        }
         io.out << QStringLiteral("音形义评分: %1分").arg(j.score) << '\n';
         for (const QualityFinding& f : j.findings)
             io.out << qualityCheckName(f.check) << '\t' << (f.passed ? QStringLiteral("通过") : QStringLiteral("注意")) << '\t'

@@ -1,5 +1,6 @@
 #include "command.h"
 
+#include "cli/cmd_bazi_times.h"
 #include "cli/cmd_calendar.h"
 #include "cli/cmd_compare.h"
 #include "cli/cmd_day_calendar.h"
@@ -26,16 +27,19 @@ const std::vector<Command>& commands()
          "the report of the name analysis window", runAnalyse},
         {"name-report", "--surname S --given G [--sex 男|女] [birth options of analyse]",
          "the report of the detailed name analysis page", runNameReport},
-        {"lunar", "YYYY-MM-DD", "lunar year, month, day, leap flag (0/1) and text of a solar day", runLunar},
-        {"solar", "YEAR MONTH DAY [leap]", "the solar day of a lunar date (status 2 when there is none)", runSolar},
+        {"lunar", "YYYY-MM-DD | --stdin [--json]", "lunar year, month, day, leap flag (0/1) and text of a solar day", runLunar},
+        {"solar", "YEAR MONTH DAY [leap] | --stdin [--json]", "the solar day of a lunar date (status 2 when there is none)", runSolar},
         {"sign", "YYYY-MM-DD", "the Western zodiac sign of a solar day", runSign},
         {"bone", "YEAR MONTH DAY HOUR", "the bone-weight lines of a lunar date and clock hour", runBone},
-        {"terms", "YEAR", "the 24 solar terms of a year, 小寒 … 冬至, with their moments", runTerms},
-        {"pillars", "--date YYYY-MM-DD [--hour H] [--minute M] [--sex 男|女] [--place P] [--longitude DEG] [--zi late|early]",
+        {"terms", "YEAR | --stdin [--json]", "the 24 solar terms of a year, 小寒 … 冬至, with their moments", runTerms},
+        {"pillars", "--date YYYY-MM-DD [--hour H|unknown] [--minute M] [--sex 男|女] [--place P] [--longitude DEG] [--zi late|early] [--stdin] [--json]",
          "four pillars, luck direction, start age, luck pillars, conception pillar (and 真太阳时 with a place)", runPillars},
         {"bazi", "--surname S --given G [--sex 男|女] [--calendar 公历|农历] [--year Y] [--month M] [--day D] "
-                 "[--hour \"午 12\"] [--minute 0] [--place P] [--longitude DEG] [--zi late|early]",
+                 "[--hour \"午 12\"] [--minute 0] [--place P] [--longitude DEG] [--zi late|early] [--stdin] [--json]",
          "the report of the bazi page, line by line (and 真太阳时 with a place)", runBazi},
+        {"bazi-times", "YEAR MONTH DAY [HOUR] [--from Y] [--to Y] [--zi late|early] [--json]",
+         "every birth period (Beijing time, start included, end not) that gives the pillars, e.g. 甲子 丙寅 戊辰 庚申",
+         runBaziTimes},
         {"places", "TEXT", "birthplaces whose name or pinyin begins with TEXT: name, where, longitude, latitude", runPlaces},
         {"strength", "[--sex 男|女] [--calendar 公历|农历] [--year Y] [--month M] [--day D] [--hour \"午 12\"] "
                      "[--minute 0] [--place P] [--longitude DEG] [--zi late|early]",
@@ -50,7 +54,7 @@ const std::vector<Command>& commands()
         {"wuxing", "TEXT", "the elements of up to five characters, as the five-element window shows them", runWuxing},
         {"calendar-day", "FROM [TO]", "the calendar window's annotations of each day FROM … TO (YYYY-MM-DD)", runCalendarDay},
         {"calendar", "YYYY-MM", "one month as the calendar window draws it", runCalendarMonth},
-        {"almanac", "YYYY-MM-DD", "the almanac entry of a day, as the almanac window shows it", runAlmanac},
+        {"almanac", "YYYY-MM-DD | --stdin [--json]", "the almanac entry of a day, as the almanac window shows it", runAlmanac},
         {"poems", "[--search TEXT]", "the dynasty/author tree: dynasty, author, au_num", runPoems},
         {"poem-list", "--author N [--search TEXT]", "an author's poems in the list's order: d_num, title", runPoemList},
         {"poem", "--id N", "the text of a poem", runPoem},
@@ -76,7 +80,7 @@ const std::vector<Command>& commands()
         {"compare", "--surname S --given G1,G2,… [--sex 男|女] [birth options of analyse] [--pdf FILE]",
          "shortlisted names side by side, tab-separated with a header line (--pdf: the printable comparison)",
          runCompare},
-        {"quality", "--surname S --given G [--sex 男|女]",
+        {"quality", "--surname S --given G [--sex 男|女] [--json]",
          "the 音形义 judgement of a name: its score, each check and each character's reading and gloss", runQuality},
     };
     return all;
@@ -94,7 +98,8 @@ void printHelp(QTextStream& out)
         const QString synopsis = QString::fromLatin1(c.name) + (*c.usage ? " " + QString::fromUtf8(c.usage) : QString());
         out << "  " << synopsis << "\n      " << QString::fromUtf8(c.summary) << '\n';
     }
-    out << "\nThe knowledge files are read from the folder of the executable.\n"
+    out << "\n--json answers with one JSON object a line; --stdin reads one input a line (see the README).\n"
+           "The knowledge files are read from the folder of the executable.\n"
            "Exit status: 0 done, 1 a file could not be read, 2 bad arguments or refused input.\n";
 }
 

@@ -9,6 +9,7 @@
 struct CliStreams {
     QTextStream& out;
     QTextStream& err;
+    QTextStream* in = nullptr;  // standard input, read by the batch form (--stdin) only
 };
 
 struct Command {

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(JIAMING_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = runCli(QCoreApplication::arguments().mid(1), {out, err});
+    QTextStream in(stdin);
+    const int status = runCli(QCoreApplication::arguments().mid(1), {out, err, &in});
     out.flush();
     err.flush();
     return status;

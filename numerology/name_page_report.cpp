@@ -2,8 +2,10 @@
 
 #include "calendar/bazi_cast.h"
 #include "calendar/bazi_reading.h"
+#include "calendar/boundary_warnings.h"
 #include "calendar/birth_dates.h"
 #include "calendar/pillar_rules.h"
+#include "calendar/unknown_hour.h"
 #include "data/char_dictionary.h"
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
@@ -69,11 +71,12 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         return refusedReport(ReportEnd::Refused, missing);
     const auto dates = readBirthDates(in.birth);
     if (!dates) return refusedReport(ReportEnd::DateError, dates.error());
-    bool ok = false;
-    const int hour = hourNumberText(in.birth.hour).toInt(&ok);
+    const bool hourUnknown = IsUnknownHour(in.birth);
+    bool ok = hourUnknown;
+    const int hour = hourUnknown ? 12 : hourNumberText(in.birth.hour).toInt(&ok);
     if (!ok || hour < 0 || hour > 23)
         return refusedReport(ReportEnd::DateError, QStringLiteral("'%1' 不是有效的时辰").arg(in.birth.hour.trimmed()));
-    const int minute = in.birth.minute.trimmed().toInt(&ok);
+    const int minute = hourUnknown ? 0 : in.birth.minute.trimmed().toInt(&ok);
     if (!ok || minute < 0 || minute > 59)
         return refusedReport(ReportEnd::DateError, QStringLiteral("'%1' 不是有效的整数").arg(in.birth.minute.trimmed()));
 
@@ -82,7 +85,7 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         lines << kNoticeBorder << QStringLiteral("友情提示：")
               << QStringLiteral("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！") << kNoticeBorder
               << QStringLiteral("基本信息：");
-        const QString birthTime = hourNumberText(in.birth.hour) + QStringLiteral("点") + in.birth.minute + QStringLiteral("分");
+        const QString birthTime = BirthTimeText(in.birth);
         if (dates->lunarMissing) {
             lines << QStringLiteral("年龄：?岁") << QStringLiteral("您出生公历：农历日期不存在，") + birthTime
                   << QStringLiteral("农历：") + in.birth.year.trimmed() + QStringLiteral("年") + in.birth.month.trimmed() +
@@ -99,12 +102,13 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         std::optional<BaziChart> chart;
         if (!place) lines << place.error();
         else if (!dates->lunarMissing && !IsImpossibleBirthDay(dates->solar.month(), dates->solar.day()))
-            chart = CastBaziChart(ChartMomentAt(dates->solar, QTime(hour, minute), *place, in.birth.earlyZi()),
-                                  SexOfText(in.birth.sex.trimmed()));
+            chart = hourUnknown ? CastThreePillarChart(dates->solar, SexOfText(in.birth.sex.trimmed()))
+                                : CastBaziChart(ChartMomentAt(dates->solar, QTime(hour, minute), *place, in.birth.earlyZi()),
+                                                SexOfText(in.birth.sex.trimmed()));
         if (chart && !TrueSolarTimeLine(chart->moment).isEmpty()) lines << TrueSolarTimeLine(chart->moment);
         lines << QStringLiteral("属相：") + dates->zodiac << QStringLiteral("星座：") + dates->constellation;
 
-        if (chart) lines << BaziReadingLines(*chart);
+        if (chart) lines << BaziReadingLines(*chart) << BoundaryWarningLines(*chart);
         else lines << QStringLiteral("十神：") << QStringLiteral("八字：") << QStringLiteral("五行：") << QStringLiteral("纳音：")
                    << QStringLiteral("八字五行个数：");
 

@@ -1,6 +1,7 @@
 #include "name_report.h"
 
 #include "calendar/birth_dates.h"
+#include "calendar/unknown_hour.h"
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
@@ -24,7 +25,7 @@ Report buildNameReport(const NameReportInput& in, const QDate& today)
     return collectReport([&](QStringList& lines) {
         lines << kNoticeBorder << QStringLiteral("友情提示：")
               << QStringLiteral("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！") << kNoticeBorder;
-        const QString birthTime = hourNumberText(in.birth.hour) + QStringLiteral("点") + in.birth.minute + QStringLiteral("分");
+        const QString birthTime = BirthTimeText(in.birth);
         if (dates->lunarMissing) {
             // An entered lunar day that does not exist: say so instead of printing a made-up date.
             lines << surname + given + QStringLiteral(",您今年:?岁")

@@ -1,12 +1,16 @@
 #include "bazi_page.h"
 
+#include "app/calendar/bazi_times_window.h"
 #include "app/calendar/element_bar_chart.h"
 #include "app/report_pane.h"
+#include "app/window_opening.h"
 #include "calendar/bazi_report.h"
 #include "calendar/element_strength.h"
 #include "calendar/missing_elements.h"
+#include "calendar/unknown_hour.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +26,7 @@ BaziPage::BaziPage(QWidget* parent) : QWidget(parent)
                             {QStringLiteral("Xing2"), QStringLiteral("NameB2"), QStringLiteral("CBsex2"),
                              QStringLiteral("ComDate2"), QStringLiteral("SYear2"), QStringLiteral("SMonth2"),
                              QStringLiteral("Sday2"), QStringLiteral("Shour2"), QStringLiteral("CBFen2")});
+    birthRow2.hour->addItem(UnknownHourItem());  // a chart of three pillars
     auto addButton = [&](const char* name, const QString& text, void (BaziPage::*slot)()) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
@@ -31,6 +36,7 @@ BaziPage::BaziPage(QWidget* parent) : QWidget(parent)
     };
     RzButton2 = addButton("RzButton2", QStringLiteral("分析"), &BaziPage::RzButton2Click);
     RzBitBtn8 = addButton("RzBitBtn8", QStringLiteral("保存"), &BaziPage::RzBitBtn8Click);
+    baziTimesButton = addButton("baziTimesButton", QStringLiteral("八字反查"), &BaziPage::openBaziTimes);
     bar->addStretch();
     auto* body = new QHBoxLayout;
     page->addLayout(body, 1);
@@ -53,6 +59,17 @@ void BaziPage::RzButton2Click()
         // The same cast as the report's, so the bars show the shares its lines print.
         if (const auto chart = CastBirthChart(in.birth)) ElementBars->setShares(ElementStrengthOf(*chart).shares);
     }
+}
+
+void BaziPage::openBaziTimes()
+{
+    // The window starts from the chart of the birth row, when it can be cast.
+    QStringList pillars;
+    if (const auto chart = CastBirthChart(readBirthInfo(birthRow2))) {
+        pillars << chart->yearPillar.text() << chart->monthPillar.text() << chart->dayPillar.text();
+        if (HasHourPillar(*chart)) pillars << chart->hourPillar.text();
+    }
+    openOwnedWindow<BaziTimesWindow>(this, Qt::ApplicationModal, [&](BaziTimesWindow& w) { w.setPillars(pillars); });
 }
 
 void BaziPage::RzBitBtn8Click()

@@ -22,8 +22,10 @@ public:
     QPlainTextEdit *Memo1, *REbazi;
     ElementBarChart* ElementBars;  // the shares of the five elements of the last report
     SavePathAsker askSavePath = defaultSavePathAsker();
+    QPushButton* baziTimesButton;  // "八字反查": the birth periods of a chart
 
 public slots:
     void RzButton2Click();
     void RzBitBtn8Click();
+    void openBaziTimes();
 };

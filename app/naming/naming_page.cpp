@@ -9,6 +9,7 @@
 #include "app/naming/tmythread.h"
 #include "app/notice.h"
 #include "calendar/missing_elements.h"
+#include "calendar/unknown_hour.h"
 #include "naming/name_placement.h"
 #include "naming/name_row.h"
 #include "naming/preferred_elements.h"
@@ -130,6 +131,7 @@ void NamingPage::buildOptions()
     SMonth = birthRow.month;
     Sday = birthRow.day;
     Shour = birthRow.hour;
+    Shour->addItem(UnknownHourItem());  // the lacking elements of a chart of three pillars
     CBFen = birthRow.minute;
 
     auto* plans = optionRow(this, page, QStringLiteral("优选方案"));

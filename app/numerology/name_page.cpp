@@ -1,9 +1,11 @@
 #include "name_page.h"
 
 #include "app/report_pane.h"
+#include "calendar/unknown_hour.h"
 #include "numerology/name_page_report.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@ NamePage::NamePage(QWidget* parent) : QWidget(parent)
                             {QStringLiteral("Xing3"), QStringLiteral("NameB3"), QStringLiteral("CBsex3"),
                              QStringLiteral("ComDate3"), QStringLiteral("SYear3"), QStringLiteral("SMonth3"),
                              QStringLiteral("Sday3"), QStringLiteral("Shour3"), QStringLiteral("CBFen3")});
+    birthRow3.hour->addItem(UnknownHourItem());  // a chart of three pillars
     RzButton1 = new QPushButton(QStringLiteral("分析"), this);
     RzButton1->setObjectName(QStringLiteral("RzButton1"));
     connect(RzButton1, &QPushButton::clicked, this, &NamePage::RzButton1Click);

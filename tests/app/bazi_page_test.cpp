@@ -1,18 +1,23 @@
 // The bazi page with a birthplace and its bar chart of the five elements, driven as a user does.
 #include "app/birth_place_box.h"
 #include "app/calendar/bazi_page.h"
+#include "app/calendar/bazi_times_window.h"
 #include "app/calendar/element_bar_chart.h"
 #include "calendar/element_strength.h"
+#include "calendar/unknown_hour.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,4 +78,48 @@ TEST(BaziPage, APickedBirthplaceCastsOnTheTrueSolarTimeAndTheBarsShowTheShares)
     }
     // The longer share has the longer bar.
     EXPECT_EQ(shares[0] > shares[2], page.ElementBars->barRect(0).width() > page.ElementBars->barRect(2).width());
+}
+
+TEST(BaziPage, TheHourBoxOffersAnUnknownHourAndTheReportHasThreePillars)
+{
+    BuiltDbs dbs;
+    BaziPage page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    fillBirth(page, "2000", "6", "21", "午 12");
+    const int unknown = page.birthRow2.hour->findText(str("时辰不详"));
+    ASSERT_GE(unknown, 0);
+    page.birthRow2.hour->setCurrentIndex(unknown);
+    QTest::mouseClick(page.RzButton2, Qt::LeftButton);
+    const QStringList lines = page.Memo1->toPlainText().split(u'\n');
+    EXPECT_TRUE(lines.contains(str("八字：庚辰   壬午   庚戌   不详"))) << page.Memo1->toPlainText().toStdString();
+    ASSERT_TRUE(page.ElementBars->shares());
+    EXPECT_EQ(*page.ElementBars->shares(), ElementStrengthOf(CastThreePillarChart(QDate(2000, 6, 21), Sex::Male)).shares);
+}
+
+TEST(BaziPage, TheReverseSearchStartsFromTheRowsChartAndListsItsBirth)
+{
+    BuiltDbs dbs;
+    BaziPage page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    fillBirth(page, "1984", "2", "4", "午 12");
+    QTest::mouseClick(page.baziTimesButton, Qt::LeftButton);
+    QPointer<BaziTimesWindow> window;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<BaziTimesWindow*>(w); found && found->isVisible()) window = found;
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->yearPillar->text() + window->monthPillar->text() + window->dayPillar->text() + window->hourPillar->text(),
+              str("癸亥乙丑戊辰戊午"));
+    QTest::mouseClick(window->searchButton, Qt::LeftButton);
+    EXPECT_TRUE(window->periods->toPlainText().contains(str("1984-02-04 11:00:00  至  1984-02-04 13:00:00")))
+        << window->periods->toPlainText().toStdString();
+    EXPECT_TRUE(window->summary->text().startsWith(str("共")));
+
+    window->monthPillar->setText(str("丙寅"));
+    QTest::mouseClick(window->searchButton, Qt::LeftButton);
+    EXPECT_TRUE(window->periods->toPlainText().isEmpty());
+    EXPECT_EQ(window->summary->text(), str("没有这样的八字：癸年的寅月是甲寅，不是丙寅"));
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }

@@ -3,6 +3,7 @@
 // window system's close request. Each window must be deleted on closing (the leak check of the
 // sanitizer builds sees any that is not), leave no modal state behind, and open again.
 #include "app/frm_index.h"
+#include "app/calendar/bazi_page.h"
 #include "app/frm_name_main.h"
 #include "app/naming/name_list_model.h"
 #include "app/naming/name_list_pair.h"
@@ -116,6 +117,11 @@ const Opening kOpenings[] = {
          QTest::mouseClick(f.main.nicknamePage->RzButton5, Qt::LeftButton);
      }},
     {"姓名分析", "TFrmNameMain", [](MainWindowOpenings& f) { f.doubleClickAResult(); }},
+    {"八字反查", "BaziTimesWindow",
+     [](MainWindowOpenings& f) {
+         QTest::mouseClick(f.main.RzToolButton3, Qt::LeftButton);  // 八字分析
+         QTest::mouseClick(f.main.baziPage->baziTimesButton, Qt::LeftButton);
+     }},
 };
 
 // The visible top-level windows of the program, the main window aside.

@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -35,4 +36,16 @@ inline QStringList linesOf(const CommandRun& run)
     QStringList lines = run.out.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;
+}
+
+// Through the dispatcher with `input` as standard input, as the batch form (--stdin) reads it.
+inline CommandRun cliWithInput(const QStringList& args, QString input)
+{
+    QString out, err;
+    int status = 0;
+    {
+        QTextStream o(&out), e(&err), in(&input, QIODevice::ReadOnly);
+        status = runCli(args, {o, e, &in});
+    }
+    return {status, out, err};
 }

@@ -133,6 +133,7 @@ TEST(HostileInput, DamagedKnowledgeFilesAreReadFailuresNeverCrashes)
         {{"idioms"}, false},
         {{"places", "wlmq"}, true},
         {{"strength", "--year", "1984"}, false},
+        {{"bazi-times", "甲子", "丙寅", "戊辰"}, true},
         {{"quality", "--surname", "王", "--given", "梓轩"}, true},
         {{"compare", "--surname", "王", "--given", "明华,梓轩", "--year", "2024", "--month", "5", "--day", "1"}, true},
     };
