@@ -2,7 +2,7 @@
 
 #include "cli/options.h"
 #include "data/db_error.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 
 namespace {
 

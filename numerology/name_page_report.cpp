@@ -8,7 +8,6 @@
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
-#include "numerology/quality_section.h"
 #include "numerology/report_sections.h"
 
 #include <QList>
@@ -63,7 +62,7 @@ QString readingLine(const QString& surname, const QString& givenName)
     return line;
 }
 
-Report buildNamePageReport(const NamePageInput& in, const QDate& today)
+Report buildNamePageReport(const NamePageInput& in, const QDate& today, const TrailingSection& trailing)
 {
     if (const QString missing = missingNameInput(in.surname, in.givenName, in.birth); !missing.isEmpty())
         return refusedReport(ReportEnd::Refused, missing);
@@ -118,6 +117,6 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         appendGridHints(lines, grids);
         lines << kNameSeparator << QString() << QStringLiteral("【系统综合评分】: ") + score + QStringLiteral("分") << QString()
               << QStringLiteral("<-----------------------以上分析内容只作参考--------------------------->");
-        lines << qualitySectionLines(surname, given, in.birth.sex);
+        if (trailing) lines << trailing(surname, given, in.birth.sex);
     });
 }

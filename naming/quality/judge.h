@@ -13,7 +13,7 @@
 #pragma once
 
 #include "naming/naming_options.h"
-#include "naming/pinyin_syllable.h"
+#include "naming/quality/pinyin_syllable.h"
 
 #include <QHash>
 #include <array>

@@ -1,4 +1,4 @@
-#include "name_quality.h"
+#include "judge.h"
 
 #include "data/query.h"
 

@@ -8,7 +8,7 @@
 // penalties are listed with their rules below; the three that make a name unfit to recommend (a
 // 谐音, a rare character, a character not to choose) weigh so much that such a name never ranks
 // near a clean one.
-#include "name_quality.h"
+#include "judge.h"
 
 #include <algorithm>
 #include <array>
