@@ -5,6 +5,7 @@
 #include "calendar/birth_dates.h"
 #include "calendar/pillar_rules.h"
 #include "data/char_dictionary.h"
+#include "data/surname_readings.h"
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
@@ -54,9 +55,14 @@ QString readingLine(const QString& surname, const QString& givenName)
 {
     QString line = QStringLiteral("拼音:");
     const QString chars[] = {charAt(surname, 0), charAt(surname, 1), charAt(givenName, 0), charAt(givenName, 1)};
+    // A surname reads as a surname (单 shàn, 诸葛 zhū gě), not as the dictionary's first reading.
+    QStringList own = surnameSyllables(surname.trimmed());
+    if (own.isEmpty())
+        for (int i = 0; i < 2; ++i) own << surnameSyllables(chars[i]).value(0);
     for (int i = 0; i < 4; ++i) {
         if (chars[i].isEmpty()) continue;
-        line += chars[i] + u'(' + CharPinyin(chars[i]) + u')';
+        const QString reading = i < 2 && !own.value(i).isEmpty() ? own.value(i) : CharPinyin(chars[i]);
+        line += chars[i] + u'(' + reading + u')';
         if (i != 3) line += QStringLiteral("  ");
     }
     return line;

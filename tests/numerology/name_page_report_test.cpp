@@ -122,13 +122,13 @@ TEST(QualitySection, BothReportsEndWithTheJudgementOfTheName)
         const qsizetype at = r->lines.indexOf("【音形义分析】");
         ASSERT_GE(at, 0);
         const QStringList section = r->lines.mid(at);
-        ASSERT_EQ(section.size(), 3 + 2 + 6) << "heading, pinyin, score, two glosses, six checks";
+        ASSERT_EQ(section.size(), 3 + 2 + 9) << "heading, pinyin, score, two glosses, nine checks";
         EXPECT_EQ(section[1], "拼音：lǐ yǎ liàng");
         EXPECT_TRUE(section[2].startsWith("音形义评分：") && section[2].endsWith("分"));
         EXPECT_TRUE(section[3].startsWith("雅：") && section[3].size() > 4) << section[3].toStdString();
         EXPECT_TRUE(section[4].startsWith("亮：")) << section[4].toStdString();
-        const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别"};
-        for (int i = 0; i < 6; ++i)
+        const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别", "粤语", "英文", "缩写"};
+        for (int i = 0; i < 9; ++i)
             EXPECT_TRUE(section[5 + i].startsWith(QString(checks[i]) + "（通过）：") ||
                         section[5 + i].startsWith(QString(checks[i]) + "（注意）："))
                 << section[5 + i].toStdString();
