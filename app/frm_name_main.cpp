@@ -5,6 +5,7 @@
 #include "app/notice.h"
 #include "app/report_pane.h"
 #include "app/window_opening.h"
+#include "naming/quality/quality_section.h"
 #include "naming/shortlist.h"
 #include "numerology/name_report.h"
 
@@ -179,7 +180,7 @@ void TFrmNameMain::RzButton1Click()
     in.birth.hour = Shour->currentText();
     in.birth.minute = RzComboBox8->currentText();
 
-    const Report report = buildNameReport(in, QDate::currentDate());
+    const Report report = buildNameReport(in, QDate::currentDate(), qualitySectionLines);
     if (report.changesPane()) {
         storedSurname_ = in.surname.trimmed();
         storedGiven_ = in.givenName.trimmed();

@@ -5,12 +5,12 @@
 // timed with its own loading, as the report does it.
 #include "data/query.h"
 #include "naming/classic_search.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 #include "naming/poem_library.h"
 #include "naming/poem_naming.h"
 #include "naming/recommended_names.h"
 #include "naming/stroke_plans.h"
-#include "numerology/quality_section.h"
+#include "naming/quality/quality_section.h"
 
 #include <benchmark/benchmark.h>
 

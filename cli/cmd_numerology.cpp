@@ -2,6 +2,7 @@
 #include "cli/cmd_numerology.h"
 
 #include "cli/options.h"
+#include "naming/quality/quality_section.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_page_report.h"
 #include "numerology/name_report.h"
@@ -63,7 +64,7 @@ int runAnalyse(const QStringList& args, CliStreams io)
                                "[--hour \"午 12\"] [--minute 0]",
                      kBirthOptions, [](const QMap<QString, QString>& o) {
                          return buildNameReport({o.value("surname"), o.value("given"), birthFromOptions(o)},
-                                                QDate::currentDate());
+                                                QDate::currentDate(), qualitySectionLines);
                      });
 }
 
@@ -73,6 +74,6 @@ int runNameReport(const QStringList& args, CliStreams io)
                                "[--month M] [--day D] [--hour \"午 12\"] [--minute 0]",
                      kBirthOptions + QStringList{"sex"}, [](const QMap<QString, QString>& o) {
                          return buildNamePageReport({o.value("surname"), o.value("given"), birthFromOptions(o)},
-                                                    QDate::currentDate());
+                                                    QDate::currentDate(), qualitySectionLines);
                      });
 }

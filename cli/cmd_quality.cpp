@@ -3,7 +3,7 @@
 #include "cli/options.h"
 #include "cli/script_forms.h"
 #include "data/db_error.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +62,7 @@ int runQuality(const QStringList& arguments, CliStreams io)
         for (const QualityFinding& f : j.findings)
             io.out << qualityCheckName(f.check) << '\t' << (f.passed ? QStringLiteral("通过") : QStringLiteral("注意")) << '\t'
                    << f.sentence << '\n';
+        io.out << QStringLiteral("护照拼写") << '\t' << j.passport << '\n';
         for (const CharacterNote& c : j.characters) io.out << c.character << '\t' << c.pinyin << '\t' << c.gloss << '\n';
     } catch (const DbError& e) {
         io.err << e.message() << '\n';

@@ -1,7 +1,7 @@
 #include "name_comparison.h"
 
 #include "data/char_dictionary.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
 

@@ -5,7 +5,7 @@
 // a parent a choice rather than one character in thirty variations.
 #pragma once
 
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 
 #include <QList>
 #include <QString>

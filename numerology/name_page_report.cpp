@@ -7,10 +7,10 @@
 #include "calendar/pillar_rules.h"
 #include "calendar/unknown_hour.h"
 #include "data/char_dictionary.h"
+#include "data/surname_readings.h"
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
-#include "numerology/quality_section.h"
 #include "numerology/report_sections.h"
 
 #include <QList>
@@ -57,15 +57,20 @@ QString readingLine(const QString& surname, const QString& givenName)
 {
     QString line = QStringLiteral("拼音:");
     const QString chars[] = {charAt(surname, 0), charAt(surname, 1), charAt(givenName, 0), charAt(givenName, 1)};
+    // A surname reads as a surname (单 shàn, 诸葛 zhū gě), not as the dictionary's first reading.
+    QStringList own = surnameSyllables(surname.trimmed());
+    if (own.isEmpty())
+        for (int i = 0; i < 2; ++i) own << surnameSyllables(chars[i]).value(0);
     for (int i = 0; i < 4; ++i) {
         if (chars[i].isEmpty()) continue;
-        line += chars[i] + u'(' + CharPinyin(chars[i]) + u')';
+        const QString reading = i < 2 && !own.value(i).isEmpty() ? own.value(i) : CharPinyin(chars[i]);
+        line += chars[i] + u'(' + reading + u')';
         if (i != 3) line += QStringLiteral("  ");
     }
     return line;
 }
 
-Report buildNamePageReport(const NamePageInput& in, const QDate& today)
+Report buildNamePageReport(const NamePageInput& in, const QDate& today, const TrailingSection& trailing)
 {
     if (const QString missing = missingNameInput(in.surname, in.givenName, in.birth); !missing.isEmpty())
         return refusedReport(ReportEnd::Refused, missing);
@@ -122,6 +127,6 @@ Report buildNamePageReport(const NamePageInput& in, const QDate& today)
         appendGridHints(lines, grids);
         lines << kNameSeparator << QString() << QStringLiteral("【系统综合评分】: ") + score + QStringLiteral("分") << QString()
               << QStringLiteral("<-----------------------以上分析内容只作参考--------------------------->");
-        lines << qualitySectionLines(surname, given, in.birth.sex);
+        if (trailing) lines << trailing(surname, given, in.birth.sex);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "data/birth_info.h"
 #include "data/report.h"
+#include "numerology/report_sections.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +18,7 @@ struct NamePageInput {
 //
 // For an entered lunar date that does not exist the date lines say so and the four-pillar lines
 // keep their labels with nothing after them: there is no birth moment to cast.
-Report buildNamePageReport(const NamePageInput& in, const QDate& today);
+Report buildNamePageReport(const NamePageInput& in, const QDate& today, const TrailingSection& trailing);
 
 // 拼音:李(lǐ)  雅(yǎ)  亮(liàng): the first two characters of each part with their readings.
 QString readingLine(const QString& surname, const QString& givenName);

@@ -5,7 +5,6 @@
 #include "numerology/five_grids.h"
 #include "numerology/luck_numbers.h"
 #include "numerology/name_score.h"
-#include "numerology/quality_section.h"
 #include "numerology/report_sections.h"
 
 namespace {
@@ -14,7 +13,7 @@ const QString kNoticeBorder = u'<' + QString(81, u'-') + u'>';
 
 }  // namespace
 
-Report buildNameReport(const NameReportInput& in, const QDate& today)
+Report buildNameReport(const NameReportInput& in, const QDate& today, const TrailingSection& trailing)
 {
     if (const QString missing = missingNameInput(in.surname, in.givenName, in.birth); !missing.isEmpty())
         return refusedReport(ReportEnd::Refused, missing);
@@ -49,7 +48,7 @@ Report buildNameReport(const NameReportInput& in, const QDate& today)
         appendGridHints(lines, grids);
         lines << kNameSeparator << QStringLiteral("【系统综合评分】: ") + score + QStringLiteral("分") << QString()
               << QStringLiteral("<-----------------------以上分析内容只作参考----------------------------->");
-        lines << qualitySectionLines(surname, given, in.birth.sex);
+        if (trailing) lines << trailing(surname, given, in.birth.sex);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/birth_info.h"
 #include "data/report.h"
+#include "numerology/report_sections.h"
 
 #include <QDate>
 #include <QString>
@@ -13,8 +14,9 @@ struct NameReportInput {
     BirthInfo birth;
 };
 
-// The report lines, or the first validation or date message. Today's date gives the age.
-Report buildNameReport(const NameReportInput& in, const QDate& today);
+// The report lines, or the first validation or date message. Today's date gives the age; trailing
+// adds its section after the report's own lines.
+Report buildNameReport(const NameReportInput& in, const QDate& today, const TrailingSection& trailing);
 
 // The file name proposed when a report is saved: the name itself, or "*.txt" when it holds a
 // character a file name cannot carry.

@@ -8,9 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The first missing input of a name report, in the order the name pages check them; empty when
 // nothing is missing.
 QString missingNameInput(const QString& surname, const QString& givenName, const BirthInfo& birth);
+
+// The section a caller adds after a name report's own lines: app/ and cli/ pass the 音形义 section of
+// naming/quality/, so that numerology/ does not depend on the naming judgement. sexText is the
+// report's sex as entered; an empty function adds nothing.
+using TrailingSection = std::function<QStringList(const QString& surname, const QString& givenName, const QString& sexText)>;
 
 inline const QString kNameSeparator =
     QStringLiteral("<-----------------------名字分析内容分隔线----------------------------->");

@@ -1,5 +1,6 @@
 #include "pinyin_initials.h"
 
+#include "data/surname_readings.h"
 #include "data/text_file.h"
 
 #include <array>
@@ -100,6 +101,19 @@ QString PinyinInitials(const QByteArray& gbkText, InitialsOptions options, int m
 
 QString PinyinInitials(const QString& text, InitialsOptions options, int maxLength)
 {
+    // A name (two to four Chinese characters) starts with its surname, which reads as a surname:
+    // 单雄 is SHAN XIONG, 诸葛亮 ZHUGE LIANG.
+    const QList<uint> cps = text.toUcs4();
+    bool name = cps.size() >= 2 && cps.size() <= 4;
+    for (uint cp : cps) name = name && QChar::script(char32_t(cp)) == QChar::Script_Han;
+    if (const SurnameReading surname = name ? surnameReadingAt(text) : SurnameReading{}; surname.length > 0) {
+        QString out;
+        for (const QString& syllable : surname.syllables) {
+            const QString letters = toneless(syllable).replace(u'ü', u'v').toUpper();
+            out += options.fullSyllables ? letters : letters.left(1);
+        }
+        return (out + PinyinInitials(text.mid(surname.length), options, maxLength)).left(maxLength);
+    }
     const auto bytes = encodeGb18030(text);
     return bytes ? PinyinInitials(*bytes, options, maxLength) : QString();
 }

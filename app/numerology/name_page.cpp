@@ -2,6 +2,7 @@
 
 #include "app/report_pane.h"
 #include "calendar/unknown_hour.h"
+#include "naming/quality/quality_section.h"
 #include "numerology/name_page_report.h"
 
 #include <QBoxLayout>
@@ -34,5 +35,5 @@ NamePage::NamePage(QWidget* parent) : QWidget(parent)
 void NamePage::RzButton1Click()
 {
     const NamePageInput in{birthRow3.surname->text(), birthRow3.givenName->text(), readBirthInfo(birthRow3)};
-    showReport(window(), RzMemo1, buildNamePageReport(in, QDate::currentDate()));
+    showReport(window(), RzMemo1, buildNamePageReport(in, QDate::currentDate(), qualitySectionLines));
 }

@@ -81,7 +81,13 @@ std::vector<std::vector<Cell>> projectPopularNames(const fs::path& path)
 
 void addQualityTables(BuildContext& context)
 {
-    insertFiles(context, "ill_sounds_", "ill_sound", {"word", "pinyin", "kind"});
+    insertFiles(context, "ill_sounds_", "ill_sound", {"word", "pinyin", "kind", "reason"});
+    insertFiles(context, "everyday_sounds", "everyday_sound", {"word", "pinyin", "negative"});
+    insertFiles(context, "char_jyutping", "char_jyutping", {"zi", "jyutping"});
+    insertFiles(context, "cantonese_ill_words", "cantonese_ill_word", {"word", "jyutping", "kind", "reason"});
+    insertFiles(context, "english_words", "english_word", {"word"});
+    insertFiles(context, "english_embarrassing", "english_embarrassing", {"word", "how", "reason"});
+    insertFiles(context, "initials_teased", "initials_teased", {"initials", "reading", "serious"});
     insertFiles(context, "char_glosses_", "char_gloss", {"zi", "gloss", "meaning_class", "mark"});
     insertFiles(context, "popular_names", "popular_name", {"year", "sex", "rank", "name"});
     insertFiles(context, "char_levels", "char_level", {"zi", "level", "common", "strokes", "radical", "dated"});

@@ -23,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "dict"))
 import unihan  # noqa: E402
 
-ILL_CATEGORIES = {"疾病", "死亡", "身体", "排泄", "破财", "粗俗", "嘲弄", "辱骂", "滑稽"}
+ILL_CATEGORIES = {"疾病", "死亡", "身体", "排泄", "破财", "粗俗", "嘲弄", "辱骂", "滑稽", "犯罪", "灾祸", "腐朽", "卑劣"}
 MEANING_CLASSES = {"德行", "才智", "志向", "自然", "光明", "吉祥", "美好", "安康", "文雅", "珍宝",
                    "勇武", "其他"}
 MARKS = {"", "姓氏", "数字", "平淡", "怪异", "生僻"}
@@ -83,7 +83,8 @@ class Readings:
 
 
 def check_ill_sounds(path, readings, seen):
-    for lineno, (word, pinyin, category) in rows(path, 3):
+    # The dictionary's words carry our reason in a fourth column.
+    for lineno, (word, pinyin, category, *_) in rows(path, 4 if path.endswith("_dictionary.tsv") else 3):
         if category not in ILL_CATEGORIES:
             fault(path, lineno, "unknown category %r" % category)
         if not 2 <= len(word) <= 4:
@@ -197,7 +198,7 @@ def main(argv):
     counts = {}
     for path in sorted(glob.glob(os.path.join(HERE, "ill_sounds_*.tsv"))):
         check_ill_sounds(path, readings, words)
-        for _, (_, _, category) in rows(path, 3):
+        for _, (_, _, category, *_) in rows(path, 4 if path.endswith("_dictionary.tsv") else 3):
             counts[category] = counts.get(category, 0) + 1
     name_chars = name_characters()
     glossed = {}

@@ -13,8 +13,20 @@ CREATE TABLE zh (lx INTEGER NOT NULL, bh11 INTEGER NOT NULL, bh12 INTEGER NOT NU
 CREATE INDEX zh_pattern ON zh (bh11, bh12, bh21, bh22);
 CREATE INDEX zh_search ON zh (lx, bh11, bh12, jxjx, zf);
 -- The 音形义 judgement of names (db/quality/, loaded by the builder from headerless text).
--- Ill-sounding words a full name must not sound like: the word, its toned pinyin ("du4 zi5 teng2"), its kind.
-CREATE TABLE ill_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, kind TEXT NOT NULL);
+-- Ill-sounding words a full name must not sound like: the word, its toned pinyin ("du4 zi5 teng2"), its kind
+-- and, for the dictionary's words, our short reason.
+CREATE TABLE ill_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '');
+-- Everyday two-character words by sound: the word, its toned pinyin, 1 when its sense is gloomy or mean.
+CREATE TABLE everyday_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, negative INTEGER NOT NULL);
+-- The Cantonese reading (Jyutping) of the name and surname characters.
+CREATE TABLE char_jyutping (zi TEXT NOT NULL PRIMARY KEY, jyutping TEXT NOT NULL);
+-- Words a Cantonese listener hears as rude, crude or unlucky: the word, its Jyutping, kind, reason.
+CREATE TABLE cantonese_ill_word (word TEXT NOT NULL, jyutping TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL);
+-- English words one or two pinyin syllables spell, and those that embarrass a child (how: 全 or 首).
+CREATE TABLE english_word (word TEXT NOT NULL);
+CREATE TABLE english_embarrassing (word TEXT NOT NULL, how TEXT NOT NULL, reason TEXT NOT NULL);
+-- Initials children are teased with: the letters, what they are read as, 1 when rude.
+CREATE TABLE initials_teased (initials TEXT NOT NULL, reading TEXT NOT NULL, serious INTEGER NOT NULL);
 -- Our own gloss of each name character, its meaning class and the mark of a character not
 -- recommended in a given name (姓氏 数字 平淡 怪异 生僻; empty when it may be chosen).
 CREATE TABLE char_gloss (zi TEXT NOT NULL, gloss TEXT NOT NULL, meaning_class TEXT NOT NULL, mark TEXT);

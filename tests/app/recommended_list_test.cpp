@@ -7,7 +7,7 @@
 #include "app/naming/naming_page.h"
 #include "app/naming/poem_page.h"
 #include "app/naming/recommended_list.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 #include "tests/app/notice_recorder.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"

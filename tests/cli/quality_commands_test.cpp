@@ -11,19 +11,23 @@ TEST(QualityCommands, QualityPrintsTheScoreEachCheckAndEachCharacter)
     const CommandRun run = cli({"quality", "--surname", "王", "--given", "梓萱", "--sex", "女"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     const QStringList lines = linesOf(run);
-    ASSERT_EQ(lines.size(), 1 + 6 + 3) << run.out.toStdString();
+    ASSERT_EQ(lines.size(), 1 + 9 + 1 + 3) << run.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("音形义评分: ") && lines[0].endsWith("分")) << lines[0].toStdString();
-    const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别"};
-    for (int i = 0; i < 6; ++i) {
+    const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别", "粤语", "英文", "缩写"};
+    for (int i = 0; i < 9; ++i) {
         const QStringList cells = lines[1 + i].split('\t');
         ASSERT_EQ(cells.size(), 3) << lines[1 + i].toStdString();
         EXPECT_EQ(cells[0], checks[i]);
         EXPECT_TRUE(cells[1] == "通过" || cells[1] == "注意") << cells[1].toStdString();
         EXPECT_TRUE(cells[2].endsWith("。")) << cells[2].toStdString();
     }
-    EXPECT_EQ(lines[7].split('\t').mid(0, 2), QStringList({"王", "wáng"}));
-    EXPECT_EQ(lines[8].split('\t').mid(0, 2), QStringList({"梓", "zǐ"}));
-    EXPECT_EQ(lines[9].split('\t').mid(0, 2), QStringList({"萱", "xuān"}));
+    EXPECT_EQ(lines[10], "护照拼写\tWANG ZIXUAN");
+    EXPECT_EQ(lines[11].split('\t').mid(0, 2), QStringList({"王", "wáng"}));
+    EXPECT_EQ(lines[12].split('\t').mid(0, 2), QStringList({"梓", "zǐ"}));
+    EXPECT_EQ(lines[13].split('\t').mid(0, 2), QStringList({"萱", "xuān"}));
+    // A surname reads as a surname, in the spelling too.
+    const QStringList shan = linesOf(cli({"quality", "--surname", "单", "--given", "雄"}));
+    EXPECT_TRUE(shan.contains("护照拼写\tSHAN XIONG")) << shan.join('\n').toStdString();
 }
 
 TEST(QualityCommands, RecommendPrintsTheBestNamesOfEveryMode)

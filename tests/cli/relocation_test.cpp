@@ -54,7 +54,9 @@ TEST(Relocation, DbInfoListsEveryTableFromAMovedFolder)
         "dream.dll\tchenggu", "dream.dll\tshouji", "KelFile.dll\t81", "KelFile.dll\tsancai",
         "KelFile.dll\tsancai2009", "KelBirth.dll\tNoter", "KelBirth.dll\thuangdao", "KelBirth.dll\tsg",
         "Tgcode.dll\thzwh", "Tgcode.dll\tjiazi", "Tgcode.dll\tShishen", "Tgcode.dll\tJQ", "Tgcode.dll\tplaces", "Velmora.dll\tword",
-        "Velmora.dll\tzh", "Velmora.dll\till_sound", "Velmora.dll\tchar_gloss", "Velmora.dll\tpopular_name",
+        "Velmora.dll\tzh", "Velmora.dll\till_sound", "Velmora.dll\teveryday_sound", "Velmora.dll\tchar_jyutping",
+        "Velmora.dll\tcantonese_ill_word", "Velmora.dll\tenglish_word", "Velmora.dll\tenglish_embarrassing",
+        "Velmora.dll\tinitials_teased", "Velmora.dll\tchar_gloss", "Velmora.dll\tpopular_name",
         "Velmora.dll\tchar_level", "Velmora.dll\teveryday_word", "Velmora.dll\tname_place"};
     QStringList listed;
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) listed << line.section('\t', 0, 1);

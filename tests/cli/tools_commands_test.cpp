@@ -45,6 +45,9 @@ TEST(ToolCommands, LoveStrokesInitialsAndNetName)
     EXPECT_EQ(cli({"gbstrokes", "李A丨"}).out, "李\t7\nA\t0\n丨\t0\n");
     EXPECT_EQ(cli({"initials", "小宝。"}).out, "XB\n");
     EXPECT_EQ(cli({"initials", "小宝。", "--full", "--unknown"}).out, "XIAOBAO?\n");
+    // A name's surname reads as a surname: 单 is Shàn, 诸葛 Zhūgě.
+    EXPECT_EQ(cli({"initials", "单雄", "--full"}).out, "SHANXIONG\n");
+    EXPECT_EQ(cli({"initials", "诸葛亮"}).out, "ZGL\n");
     EXPECT_EQ(cli({"netname", "ABC3"}).out, "可爱，较明显的自恋\n");
     EXPECT_EQ(cli({"netname", "小宝。"}).out, "\n");
     const CommandRun empty = cli({"netname", "  "});

@@ -1,6 +1,7 @@
 #include "calendar/missing_elements.h"
 #include "naming/comparison_document.h"
 #include "naming/name_comparison.h"
+#include "naming/quality/quality_section.h"
 #include "numerology/name_page_report.h"
 #include "numerology/name_report.h"
 #include "tests/support/fixture_db.h"
@@ -67,7 +68,7 @@ TEST(NameComparison, EveryColumnAgreesWithTheReportsOfTheSameName)
         {ComparisonColumn::ZongGe, "【总格"}, {ComparisonColumn::WaiGe, "【外格"}};
     for (size_t i = 0; i < kNames.size(); ++i) {
         const ComparisonRow& row = table.rows[i];
-        const Report report = buildNameReport({kNames[i].surname, kNames[i].givenName, birth}, kToday);
+        const Report report = buildNameReport({kNames[i].surname, kNames[i].givenName, birth}, kToday, qualitySectionLines);
         ASSERT_TRUE(report.complete()) << kNames[i].fullName();
         const QString who = kNames[i].fullName();
 

@@ -1,3 +1,4 @@
+#include "naming/quality/quality_section.h"
 #include "numerology/name_page_report.h"
 #include "numerology/name_report.h"
 #include "numerology/luck_numbers.h"
@@ -29,7 +30,7 @@ NamePageInput pageInput(const char* surname, const char* given, const char* year
 TEST(NamePageReport, SampleBirthAgainstTheBuiltTables)
 {
     BuiltDbs dbs;
-    const Report r = buildNamePageReport(pageInput("李", "雅亮", "1990", "6", "15", "辰 8"), kToday);
+    const Report r = buildNamePageReport(pageInput("李", "雅亮", "1990", "6", "15", "辰 8"), kToday, qualitySectionLines);
     ASSERT_TRUE(r.complete()) << r.message.toStdString();
     const QString border = "<" + QString(81, u'=') + ">";
     const QString score = formatScore(NameScore("李", "雅亮"));
@@ -69,16 +70,16 @@ TEST(NamePageReport, ReadingLineShapes)
 TEST(NamePageReport, TheHourMovesOnlyTheHourPillarAndLunarEntriesAreConverted)
 {
     BuiltDbs dbs;
-    const Report midnight = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "子 0"), kToday);
-    const Report noon = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "午 12"), kToday);
+    const Report midnight = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "子 0"), kToday, qualitySectionLines);
+    const Report noon = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "午 12"), kToday, qualitySectionLines);
     EXPECT_EQ(midnight.lines[11], "八字：癸亥   乙丑   戊辰   壬子");
     EXPECT_EQ(noon.lines[11], "八字：癸亥   乙丑   戊辰   戊午");
 
-    const Report lunar = buildNamePageReport(pageInput("李", "明", "1984", "1", "1", "午 12", "0", "农历"), kToday);
+    const Report lunar = buildNamePageReport(pageInput("李", "明", "1984", "1", "1", "午 12", "0", "农历"), kToday, qualitySectionLines);
     EXPECT_EQ(lunar.lines[6], "您出生公历：1984年02月02日12点0分");
     EXPECT_EQ(lunar.lines[7], "农历：甲子(鼠年)正月初一");
 
-    const Report missing = buildNamePageReport(pageInput("李", "明", "2023", "3", "30", "午 12", "0", "农历"), kToday);
+    const Report missing = buildNamePageReport(pageInput("李", "明", "2023", "3", "30", "午 12", "0", "农历"), kToday, qualitySectionLines);
     ASSERT_TRUE(missing.complete());
     EXPECT_EQ(missing.lines[5], "年龄：?岁");
     EXPECT_EQ(missing.lines[11], "八字：");
@@ -95,13 +96,13 @@ TEST(NamePageReport, InputsAndUnreadableFiles)
         {pageInput("李", "明", "1984", "2", "3", "午 12", "半"), ReportEnd::DateError, "'半' 不是有效的整数"},
     };
     for (const auto& c : cases) {
-        const Report r = buildNamePageReport(c.in, kToday);
+        const Report r = buildNamePageReport(c.in, kToday, qualitySectionLines);
         EXPECT_EQ(r.end, c.end) << c.message;
         EXPECT_EQ(r.message, QString::fromUtf8(c.message));
     }
     // Without KelFile.dll the computed score cannot be graded: the reading lines stay, the rest stops.
     dbs.create(Db::Velmora).create(Db::Tgcode);
-    const Report r = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "午 12"), kToday);
+    const Report r = buildNamePageReport(pageInput("李", "明", "1984", "2", "4", "午 12"), kToday, qualitySectionLines);
     EXPECT_EQ(r.end, ReportEnd::Abandoned);
     EXPECT_EQ(r.lines.size(), 15);
     EXPECT_EQ(r.lines[10], "十神：      日元   ") << "empty tables leave only the labels";
@@ -112,22 +113,22 @@ TEST(QualitySection, BothReportsEndWithTheJudgementOfTheName)
     BuiltDbs dbs;
     NameReportInput window{"李", "雅亮", {}};
     window.birth.sex = "女";
-    const Report a = buildNameReport(window, kToday);
+    const Report a = buildNameReport(window, kToday, qualitySectionLines);
     NamePageInput page = pageInput("李", "雅亮", "1990", "6", "15", "辰 8");
     page.birth.sex = "女";
-    const Report b = buildNamePageReport(page, kToday);
+    const Report b = buildNamePageReport(page, kToday, qualitySectionLines);
     for (const Report* r : {&a, &b}) {
         ASSERT_TRUE(r->complete()) << r->message.toStdString();
         const qsizetype at = r->lines.indexOf("【音形义分析】");
         ASSERT_GE(at, 0);
         const QStringList section = r->lines.mid(at);
-        ASSERT_EQ(section.size(), 3 + 2 + 6) << "heading, pinyin, score, two glosses, six checks";
+        ASSERT_EQ(section.size(), 3 + 2 + 9) << "heading, pinyin, score, two glosses, nine checks";
         EXPECT_EQ(section[1], "拼音：lǐ yǎ liàng");
         EXPECT_TRUE(section[2].startsWith("音形义评分：") && section[2].endsWith("分"));
         EXPECT_TRUE(section[3].startsWith("雅：") && section[3].size() > 4) << section[3].toStdString();
         EXPECT_TRUE(section[4].startsWith("亮：")) << section[4].toStdString();
-        const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别"};
-        for (int i = 0; i < 6; ++i)
+        const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别", "粤语", "英文", "缩写"};
+        for (int i = 0; i < 9; ++i)
             EXPECT_TRUE(section[5 + i].startsWith(QString(checks[i]) + "（通过）：") ||
                         section[5 + i].startsWith(QString(checks[i]) + "（注意）："))
                 << section[5 + i].toStdString();

@@ -1,3 +1,4 @@
+#include "naming/quality/quality_section.h"
 #include "numerology/name_report.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
@@ -44,7 +45,7 @@ TEST(NameReport, LinesOfASampleNameInOrder)
 {
     FixtureDbs dbs;
     fillKnowledge(dbs);
-    const Report r = buildNameReport(input(" 李 ", "雅亮"), kToday);
+    const Report r = buildNameReport(input(" 李 ", "雅亮"), kToday, qualitySectionLines);
     ASSERT_TRUE(r.complete()) << r.message.toStdString();
     const QStringList want = {
         kBorder, "友情提示：", "首先非常感谢你的支持和使用，祝您万事如意，天天快乐！", kBorder,
@@ -70,7 +71,7 @@ TEST(NameReport, WithoutATalentReadingTheHintsFollowTheOuterGrid)
 {
     FixtureDbs dbs;
     fillKnowledge(dbs, false);
-    const Report r = buildNameReport(input("李", "雅亮"), kToday);
+    const Report r = buildNameReport(input("李", "雅亮"), kToday, qualitySectionLines);
     const qsizetype outer = r.lines.indexOf("读10。（吉10）");
     ASSERT_GT(outer, 0);
     EXPECT_EQ(r.lines[outer + 1], kSeparator);
@@ -81,7 +82,7 @@ TEST(NameReport, SingleCharactersPrintTheOuterGridTwo)
 {
     FixtureDbs dbs;
     fillKnowledge(dbs);
-    const Report r = buildNameReport(input("李", "雅"), kToday);
+    const Report r = buildNameReport(input("李", "雅"), kToday, qualitySectionLines);
     EXPECT_TRUE(r.lines.contains("【外格2数理暗示】："));
     EXPECT_TRUE(r.lines.contains("【外格2的解析】：外格又称变格，影响人的社交能力、智慧等，其数理不用重点去看。"));
     EXPECT_TRUE(r.lines.contains("  ")) << "a number without a row reads as two blanks";
@@ -91,15 +92,15 @@ TEST(NameReport, LunarEntriesFutureYearsAndImpossibleLunarDays)
 {
     FixtureDbs dbs;
     fillKnowledge(dbs);
-    const Report lunar = buildNameReport(input("李", "雅亮", "1984", "1", "1", "农历"), kToday);
+    const Report lunar = buildNameReport(input("李", "雅亮", "1984", "1", "1", "农历"), kToday, qualitySectionLines);
     EXPECT_EQ(lunar.lines[5], "您出生公历: 1984年02月02日8点05分");
     EXPECT_EQ(lunar.lines[6], "农历:甲子(鼠年)正月初一");
 
-    const Report future = buildNameReport(input("李", "雅亮", "2029", "5", "1"), kToday);
+    const Report future = buildNameReport(input("李", "雅亮", "2029", "5", "1"), kToday, qualitySectionLines);
     EXPECT_EQ(future.lines[4], "李雅亮,您今年:-3岁");
     EXPECT_EQ(future.lines[8], "星座:金牛座 ");
 
-    const Report missing = buildNameReport(input("李", "雅亮", "2023", "3", "30", "农历"), kToday);  // a 29-day month
+    const Report missing = buildNameReport(input("李", "雅亮", "2023", "3", "30", "农历"), kToday, qualitySectionLines);  // a 29-day month
     ASSERT_TRUE(missing.complete());
     EXPECT_EQ(missing.lines[4], "李雅亮,您今年:?岁");
     EXPECT_TRUE(missing.lines[6].contains("不存在")) << missing.lines[6].toStdString();
@@ -120,14 +121,14 @@ TEST(NameReport, InputsAreCheckedInOrder)
         {input("李", "雅", "一九八零", "2", "3", "农历"), ReportEnd::DateError, "'一九八零' 不是有效的整数"},
     };
     for (const auto& c : cases) {
-        const Report r = buildNameReport(c.in, kToday);
+        const Report r = buildNameReport(c.in, kToday, qualitySectionLines);
         EXPECT_EQ(r.end, c.end) << c.message;
         EXPECT_EQ(r.message, QString::fromUtf8(c.message));
         EXPECT_TRUE(r.lines.isEmpty());
     }
     NameReportInput noHour = input("李", "雅");
     noHour.birth.hour = "";
-    EXPECT_EQ(buildNameReport(noHour, kToday).message, "请选择出生小时!");
+    EXPECT_EQ(buildNameReport(noHour, kToday, qualitySectionLines).message, "请选择出生小时!");
 }
 
 TEST(NameReport, AnUnreadableNumberFileStopsSilentlyKeepingEarlierLines)
@@ -135,12 +136,12 @@ TEST(NameReport, AnUnreadableNumberFileStopsSilentlyKeepingEarlierLines)
     FixtureDbs dbs;
     fillKnowledge(dbs);
     dbs.remove(Db::KelFile);
-    const Report computed = buildNameReport(input("李", "雅亮"), kToday);
+    const Report computed = buildNameReport(input("李", "雅亮"), kToday, qualitySectionLines);
     EXPECT_EQ(computed.end, ReportEnd::Abandoned);
     EXPECT_EQ(computed.lines.size(), 9);  // stops at the score, which needs the grade
 
     dbs.exec(Db::Velmora, "insert into zh values (12, 7, 0, 12, 9, 88, 1, '', '');");
-    const Report stored = buildNameReport(input("李", "雅亮"), kToday);
+    const Report stored = buildNameReport(input("李", "雅亮"), kToday, qualitySectionLines);
     EXPECT_EQ(stored.end, ReportEnd::Abandoned);
     ASSERT_EQ(stored.lines.size(), 12);  // score, separator and the first heading; its reading fails
     EXPECT_EQ(stored.lines[9], "综合评分: 88分");
@@ -157,7 +158,7 @@ TEST(NameReport, AnUnreadableDictionaryLeavesOutOnlyTheQualitySection)
     FixtureDbs dbs;
     fillKnowledge(dbs);
     dbs.remove(Db::Velmora);
-    const Report r = buildNameReport(input("李", "雅亮"), kToday);
+    const Report r = buildNameReport(input("李", "雅亮"), kToday, qualitySectionLines);
     EXPECT_TRUE(r.complete()) << r.message.toStdString();
     EXPECT_FALSE(r.lines.contains("【音形义分析】"));
     EXPECT_EQ(r.lines.value(r.lines.size() - 1), "<-----------------------以上分析内容只作参考----------------------------->");

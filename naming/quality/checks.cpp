@@ -8,7 +8,9 @@
 // penalties are listed with their rules below; the three that make a name unfit to recommend (a
 // 谐音, a rare character, a character not to choose) weigh so much that such a name never ranks
 // near a clean one.
-#include "name_quality.h"
+#include "judge.h"
+#include "judge_internal.h"
+#include "passport.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,7 @@ constexpr int kSurnameRepeatedPenalty = 30;
 constexpr int kMarkedPenalty = 25;
 constexpr int kOtherSexPenalty = 12;
 constexpr int kEverydayWordPenalty = 25;
+constexpr int kEverydaySoundPenalty = 3;
 constexpr int kOutOfPlacePenalty = 6;
 constexpr int kMartialGirlPenalty = 6;
 constexpr int kNeutralEndingPenalty = 4;
@@ -44,11 +47,6 @@ int commonnessPoints(int px)
     return 8 * (kRanked - px) / kRanked;
 }
 
-QString quoted(const QString& text)
-{
-    return QStringLiteral("「") + text + QStringLiteral("」");
-}
-
 QString markSentence(const QString& ch, const QString& mark)
 {
     if (mark == QStringLiteral("姓氏")) return quoted(ch) + QStringLiteral("多作姓氏，不宜入名");
@@ -61,12 +59,6 @@ QString markSentence(const QString& ch, const QString& mark)
 
 }  // namespace
 
-struct QualityJudge::Notes {
-    std::array<QStringList, kQualityCheckCount> warnings;
-    std::array<QString, kQualityCheckCount> good;
-    void warn(QualityCheck c, const QString& s) { warnings[size_t(c)] << s; }
-    void pass(QualityCheck c, const QString& s) { good[size_t(c)] = s; }
-};
 
 int QualityJudge::evaluate(QStringView givenText, unsigned& flags, Notes* notes) const
 {
@@ -153,16 +145,50 @@ int QualityJudge::evaluate(QStringView givenText, unsigned& flags, Notes* notes)
                 if (foundWord >= 0) break;
             }
         }
+        // A near sound: the common readings one tone away from a serious word (秦守 qín shǒu, 禽兽
+        // qín shòu). Only two syllables need it; from three on the letters alone already match.
+        for (int at = 0; at + 2 <= n && foundWord < 0; ++at) {
+            if (at + 2 <= surnameCount) continue;
+            const CharFacts& a = *f[size_t(at)];
+            const CharFacts& b = *f[size_t(at + 1)];
+            if (a.readings.empty() || b.readings.empty()) continue;
+            const size_t ra = at < surnameCount ? 0 : size_t(a.nameReading), rb = size_t(b.nameReading);
+            const std::array<quint16, 4> key = {tonedPart(a.syllableIds[ra], a.readings[ra].tone),
+                                                tonedPart(b.syllableIds[rb], b.readings[rb].tone), 0, 0};
+            if (auto it = lists_->nearToned.constFind(packed(key, 2)); it != lists_->nearToned.constEnd())
+                foundWord = *it, foundAt = at, foundLength = 2, foundToned = false;
+        }
         if (foundWord >= 0) {
             flags |= kSoundsIll;
             penalty += kIllSoundPenalty;
-            if (notes)
+            if (notes) {
+                const IllWord& w = lists_->words[size_t(foundWord)];
                 notes->warn(QualityCheck::Homophone,
-                            span(foundAt, foundLength) + (foundToned ? QStringLiteral(" 音同 ") : QStringLiteral(" 音近 ")) +
-                                lists_->words[size_t(foundWord)].word + QStringLiteral("，容易被人取笑"));
-        } else if (notes) {
-            notes->pass(QualityCheck::Homophone, QStringLiteral("未发现不雅的谐音"));
+                            span(foundAt, foundLength) + (foundToned ? QStringLiteral(" 音同 ") : QStringLiteral(" 音近 ")) + w.word +
+                                (w.reason.isEmpty() ? QString() : QStringLiteral("（") + w.reason + QStringLiteral("）")) +
+                                QStringLiteral("，容易被人取笑"));
+            }
         }
+        // A given name that reads exactly as an everyday word (沫然 = 漠然) sounds like that word.
+        if (givenCount == 2 && foundWord < 0) {
+            const CharFacts& a = *f[size_t(surnameCount)];
+            const CharFacts& b = *f[size_t(surnameCount + 1)];
+            if (!a.readings.empty() && !b.readings.empty()) {
+                const size_t ra = size_t(a.nameReading), rb = size_t(b.nameReading);
+                const std::array<quint16, 4> key = {tonedPart(a.syllableIds[ra], a.readings[ra].tone),
+                                                    tonedPart(b.syllableIds[rb], b.readings[rb].tone), 0, 0};
+                const auto it = lists_->everydaySounds.constFind(packed(key, 2));
+                if (it != lists_->everydaySounds.constEnd() && it->first != givenText) {
+                    penalty += it->second ? kEverydayWordPenalty : kEverydaySoundPenalty;
+                    if (it->second) flags |= kEverydayWord;
+                    if (notes)
+                        notes->warn(QualityCheck::Homophone,
+                                    QStringLiteral("名字音同") + quoted(it->first) +
+                                        (it->second ? QStringLiteral("，词义消沉，不宜作名") : QStringLiteral("，听来像日常词语")));
+                }
+            }
+        }
+        if (notes) notes->pass(QualityCheck::Homophone, QStringLiteral("未发现不雅的谐音"));
     }
 
     // 声调
@@ -234,11 +260,26 @@ int QualityJudge::evaluate(QStringView givenText, unsigned& flags, Notes* notes)
             }
             if (hasLevel && hasOblique) bonus += last.level() ? 6 : last.tone == 4 ? 4 : 1;
             if (notes) {
-                QStringList names;
-                for (int i = 0; i < n; ++i) names << toneName(t(size_t(i)).tone);
-                notes->pass(QualityCheck::Tone, QStringLiteral("声调依次为") + names.join(u'、') +
-                                                    (hasLevel && hasOblique ? QStringLiteral("，平仄相间，读来有起伏")
-                                                                            : QString()));
+                QStringList names, entering;
+                bool alternates = n >= 2;
+                QString classical;
+                for (int i = 0; i < n; ++i) {
+                    const PinyinSyllable& x = t(size_t(i));
+                    names << toneName(x.tone);
+                    if (i > 0) alternates = alternates && x.level() != t(size_t(i - 1)).level() && x.tone != 5 && t(size_t(i - 1)).tone != 5;
+                    // A character of the old entering tone reads level in Mandarin but counts as oblique
+                    // in classical verse (德 杰 国): Cantonese still ends it in p, t or k.
+                    const bool oldEntering = f[size_t(i)]->entering && x.level();
+                    if (oldEntering) entering << quoted(text(i));
+                    classical += x.oblique() || oldEntering ? u'仄' : u'平';
+                }
+                QString sentence = QStringLiteral("声调依次为") + names.join(u'、');
+                if (alternates) sentence += QStringLiteral("，平仄相间，读来有起伏");
+                else if (hasLevel && hasOblique) sentence += QStringLiteral("，平仄兼有，读来有起伏");
+                if (!entering.isEmpty())
+                    sentence += QStringLiteral("；") + entering.join(QString()) +
+                                QStringLiteral("古为入声，按旧时平仄算作仄声，全名平仄为") + classical;
+                notes->pass(QualityCheck::Tone, sentence);
             }
         }
     }
@@ -426,6 +467,11 @@ int QualityJudge::evaluate(QStringView givenText, unsigned& flags, Notes* notes)
         if (notes) notes->pass(QualityCheck::Sex, boy ? QStringLiteral("用字与男孩相合") : QStringLiteral("用字与女孩相合"));
     }
 
+    // The ears beyond Mandarin: Cantonese, the passport spelling in English, the initials.
+    penalty += cantoneseEar(f.data(), n, surnameCount, flags, notes);
+    penalty += englishEar(f.data(), n, surnameCount, flags, notes);
+    penalty += initialsEar(f.data(), n, surnameCount, flags, notes);
+
     return std::clamp(kBase + bonus - penalty, 0, 100);
 }
 
@@ -441,8 +487,12 @@ QualityJudgement QualityJudge::judge(QStringView given) const
     }
     const QString all = surname_ + given.toString();
     int i = 0;
+    QStringList surnameSpelling, givenSpelling, cantonese;
     for (char32_t cp : all.toUcs4()) {
-        const CharFacts* c = facts(cp);
+        const bool inSurname = i < int(surnameFacts_.size());
+        const CharFacts* c = inSurname ? surnameFacts_[size_t(i)] : facts(cp);
+        (inSurname ? surnameSpelling : givenSpelling) << (c ? c->passportSyllable : QString());
+        cantonese << (c && !c->jyutping.isEmpty() ? c->jyutping : QStringLiteral("?"));
         CharacterNote note;
         note.character = QString::fromUcs4(&cp, 1);
         if (c) {
@@ -453,5 +503,7 @@ QualityJudgement QualityJudge::judge(QStringView given) const
         j.characters << note;
         ++i;
     }
+    j.passport = passportSpelling(surnameSpelling, givenSpelling);
+    j.jyutping = cantonese.join(u' ');
     return j;
 }

@@ -1,7 +1,7 @@
 #include "quality_section.h"
 
 #include "data/db_error.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 
 QStringList qualitySectionLines(const QString& surname, const QString& givenName, const QString& sexText)
 {

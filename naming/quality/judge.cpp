@@ -1,6 +1,9 @@
-#include "name_quality.h"
+#include "judge.h"
 
 #include "data/query.h"
+#include "data/surname_readings.h"
+#include "naming/quality/judge_internal.h"
+#include "naming/quality/passport.h"
 
 #include <QFileInfo>
 #include <QDateTime>
@@ -11,46 +14,50 @@
 
 namespace {
 
-// Surnames whose reading as a surname is not the dictionary's first reading (曾 is zēng as a
-// surname, céng otherwise). Only the tones use it; 谐音 tries every reading anyway.
-struct SurnameReading {
+struct GivenNameReading {
     char16_t character;
     const char* reading;
 };
-constexpr std::array<SurnameReading, 36> kSurnameReadings = {{
-    {u'单', "shan4"}, {u'曾', "zeng1"}, {u'区', "ou1"},   {u'仇', "qiu2"},  {u'解', "xie4"},  {u'朴', "piao2"},
-    {u'查', "zha1"},  {u'盖', "ge3"},   {u'乐', "yue4"},  {u'缪', "miao4"}, {u'覃', "qin2"},  {u'尉', "yu4"},
-    {u'翟', "zhai2"}, {u'召', "shao4"}, {u'种', "chong2"}, {u'秘', "bi4"},  {u'折', "she2"},  {u'员', "yun4"},
-    {u'华', "hua4"},  {u'燕', "yan1"},  {u'宁', "ning4"}, {u'薄', "bo2"},   {u'曲', "qu1"},   {u'那', "na1"},
-    {u'黑', "he4"},   {u'繁', "po2"},   {u'句', "gou1"},  {u'叶', "ye4"},   {u'石', "shi2"},  {u'柏', "bai3"},
-    {u'重', "chong2"}, {u'纪', "ji3"},  {u'任', "ren2"},  {u'长', "chang2"}, {u'都', "du1"},  {u'应', "ying1"},
-}};
 
 const QString kCharSelect = QStringLiteral(
     "select w.zi, w.pinyin, w.xb, w.nan, w.nv, w.px, l.level, l.common, l.strokes, l.radical, "
-    "g.gloss, g.meaning_class, g.mark, l.dated, p.first, p.second from word w "
+    "g.gloss, g.meaning_class, g.mark, l.dated, p.first, p.second, j.jyutping from word w "
     "left join char_level l on l.zi = w.zi left join char_gloss g on g.zi = w.zi "
-    "left join name_place p on p.zi = w.zi where ");
+    "left join name_place p on p.zi = w.zi left join char_jyutping j on j.zi = w.zi where ");
 
 // Characters whose reading in a given name is not the dictionary's first reading: 朝阳 is zhāo yáng,
 // 长青 cháng qīng, 有为 yǒu wéi. Only the tones use it; 谐音 tries every reading anyway.
-constexpr std::array<SurnameReading, 8> kGivenNameReadings = {{
-    {u'朝', "zhao1"}, {u'长', "chang2"}, {u'为', "wei2"}, {u'晟', "sheng4"},
-    {u'都', "du1"},   {u'泊', "bo2"},    {u'莞', "wan3"}, {u'少', "shao4"},
+// 鹄 is hú, the swan of 鸿鹄, in a name, though the dictionaries list gǔ (a target) first.
+constexpr std::array<GivenNameReading, 9> kGivenNameReadings = {{
+    {u'朝', "zhao1"}, {u'长', "chang2"}, {u'为', "wei2"}, {u'晟', "sheng4"}, {u'都', "du1"},
+    {u'泊', "bo2"},   {u'莞', "wan3"},   {u'少', "shao4"}, {u'鹄', "hu2"},
 }};
 
-// Up to four syllables of 16 bits each in one key; 0 marks an unused place, so lengths differ.
-quint64 packed(const std::array<quint16, 4>& parts, int count)
+// The kinds of ill word a name is not let off for even one tone away.
+bool isSeriousKind(const QString& kind)
 {
-    quint64 key = 0;
-    for (int i = 0; i < count; ++i) key |= quint64(parts[size_t(i)]) << (16 * i);
-    return key;
+    static const QStringList kSerious = {QStringLiteral("死亡"), QStringLiteral("疾病"), QStringLiteral("身体"),
+                                         QStringLiteral("排泄"), QStringLiteral("粗俗"), QStringLiteral("辱骂"),
+                                         QStringLiteral("犯罪")};
+    return kSerious.contains(kind);
 }
 
-quint16 tonedPart(quint16 id, int tone)
+// The tone-marked surname reading of each surname character, empty where it is the dictionary's
+// first: a compound surname as one (诸葛 zhū gě), else each character alone (单 shàn).
+QStringList surnameReadingsOf(const QString& surname, size_t characters)
 {
-    return quint16(id * 8 + tone);
+    QStringList out = surnameSyllables(surname);
+    if (!out.isEmpty()) return out;
+    out.resize(qsizetype(characters));
+    const auto cps = surname.toUcs4();
+    for (qsizetype k = 0; k < cps.size() && k < out.size(); ++k) {
+        const char32_t cp = cps[k];
+        const QStringList one = surnameSyllables(QString::fromUcs4(&cp, 1));
+        if (!one.isEmpty()) out[k] = one.front();
+    }
+    return out;
 }
+
 
 std::vector<char32_t> codePoints(QStringView text)
 {
@@ -95,6 +102,9 @@ QString qualityCheckName(QualityCheck check)
     case QualityCheck::Meaning: return QStringLiteral("字义");
     case QualityCheck::Popularity: return QStringLiteral("重名");
     case QualityCheck::Sex: return QStringLiteral("性别");
+    case QualityCheck::Cantonese: return QStringLiteral("粤语");
+    case QualityCheck::English: return QStringLiteral("英文");
+    case QualityCheck::Initials: return QStringLiteral("缩写");
     }
     return {};
 }
@@ -123,7 +133,9 @@ namespace {
 // lists and each judge's characters agree. Only loading interns; judging reads the numbers stored.
 constexpr int kSyllableLimit = 2048;  // far above the some 1,300 spellings readings use
 
-quint16 syllableId(const QString& letters)
+}  // namespace
+
+quint16 qualitySyllableId(const QString& letters)
 {
     static std::mutex mutex;
     static QHash<QString, quint16> ids;
@@ -133,6 +145,40 @@ quint16 syllableId(const QString& letters)
     const quint16 id = quint16(std::min<qsizetype>(ids.size() + 1, kSyllableLimit - 1));
     ids.insert(letters, id);
     return id;
+}
+
+quint16 jyutpingSyllableId(const QString& letters)
+{
+    static std::mutex mutex;
+    static QHash<QString, quint16> ids;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto it = ids.constFind(letters);
+    if (it != ids.constEnd()) return *it;
+    const quint16 id = quint16(std::min<qsizetype>(ids.size() + 1, 8000));
+    ids.insert(letters, id);
+    return id;
+}
+
+namespace {
+
+quint16 syllableId(const QString& letters)
+{
+    return qualitySyllableId(letters);
+}
+
+}  // namespace
+
+namespace {
+
+// "hung4" → its letters interned and tone 4; entering when it ends in p, t or k.
+void setJyutping(QualityJudge::CharFacts& c, const QString& jyutping)
+{
+    if (jyutping.size() < 2 || !jyutping.back().isDigit()) return;
+    c.jyutping = jyutping;
+    c.jyutTone = jyutping.back().digitValue();
+    const QString letters = jyutping.chopped(1);
+    c.jyutId = jyutpingSyllableId(letters);
+    c.entering = letters.endsWith(u'p') || letters.endsWith(u't') || letters.endsWith(u'k');
 }
 
 }  // namespace
@@ -197,11 +243,18 @@ void QualityJudge::loadCharacters(Query& q, const QString& whereClause, const QS
                     c.syllableIds.erase(c.syllableIds.begin() + qsizetype(i));
                 }
         if (c.character.size() == 1)
-            for (const SurnameReading& g : kGivenNameReadings)
+            for (const GivenNameReading& g : kGivenNameReadings)
                 if (c.character[0].unicode() == g.character)
                     if (auto own = syllableFromDigits(QString::fromLatin1(g.reading))) {
+                        // A name reads such a character one way only: 晟 is shèng, never the jīng of the
+                        // dictionaries, so 谐音 hears no other reading either.
                         const auto at = std::find(c.readings.begin(), c.readings.end(), *own);
-                        if (at != c.readings.end()) c.nameReading = int(at - c.readings.begin());
+                        if (at != c.readings.end()) {
+                            const size_t k = size_t(at - c.readings.begin());
+                            c.readings = {c.readings[k]};
+                            c.syllableIds = {c.syllableIds[k]};
+                            c.nameReading = 0;
+                        }
                     }
         c.sexClass = r.toText(2);
         c.forBoys = r.toInt(3) == 1;
@@ -217,6 +270,8 @@ void QualityJudge::loadCharacters(Query& q, const QString& whereClause, const QS
         c.dated = r.toInt(13) == 1;
         c.inCorpus = {r.toInt(14), r.toInt(15)};
         c.martial = c.meaningClass == QStringLiteral("勇武");
+        setJyutping(c, r.toText(16));
+        if (!c.readings.empty()) c.passportSyllable = passportSyllable(c.readings[size_t(c.nameReading)]);
         index_.insert(cps[0], int(chars_.size()));
         chars_.push_back(std::move(c));
     };
@@ -247,7 +302,7 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
     }
     auto lists = std::make_shared<WordLists>();
     lists->pairs.assign(size_t(kSyllableLimit) * kSyllableLimit / 64, 0);
-    q.scanWith(QStringLiteral("select word, pinyin, kind from ill_sound"), {}, [&](const StreamRow& r) {
+    q.scanWith(QStringLiteral("select word, pinyin, kind, reason from ill_sound"), {}, [&](const StreamRow& r) {
         std::vector<PinyinSyllable> syllables;
         for (const QString& part : r.toText(1).split(u' ', Qt::SkipEmptyParts)) {
             const auto s = syllableFromDigits(part);
@@ -257,7 +312,7 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
         const int n = int(syllables.size());
         if (n < 2 || n > 4) return;
         const int word = int(lists->words.size());
-        lists->words.push_back({r.toText(0), r.toText(2), n});
+        lists->words.push_back({r.toText(0), r.toText(2), r.toText(3), n});
         std::array<quint16, 4> ids{};
         for (int i = 0; i < n; ++i) ids[size_t(i)] = syllableId(syllables[size_t(i)].letters);
         const size_t bit = size_t(ids[0]) * kSyllableLimit + ids[1];
@@ -282,7 +337,36 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
             }
         };
         expand(expand, 0);
+        // A serious word of two syllables is heard in a name one tone away from it (禽兽 in 秦守).
+        // Only the words of our hand-written lists (no reason column): the dictionary's words are
+        // heard less readily, and one tone away they caught good names (沐萱 as 目眩).
+        if (n == 2 && isSeriousKind(r.toText(2)) && r.toText(3).isEmpty())
+            for (int at = 0; at < 2; ++at)
+                for (int t = 1; t <= 4; ++t) {
+                    if (t == syllables[size_t(at)].tone || syllables[size_t(at)].tone == 5) continue;
+                    std::array<quint16, 4> near{};
+                    for (int i = 0; i < 2; ++i)
+                        near[size_t(i)] = tonedPart(ids[size_t(i)], i == at ? t : syllables[size_t(i)].tone == 5 ? 0 : syllables[size_t(i)].tone);
+                    if (near[0] % 8 == 0 || near[1] % 8 == 0) continue;  // a neutral tone already matches any
+                    lists->nearToned.insert(packed(near, 2), word);
+                }
     });
+    q.scanWith(QStringLiteral("select word, pinyin, negative from everyday_sound"), {}, [&](const StreamRow& r) {
+        const QStringList parts = r.toText(1).split(u' ');
+        if (parts.size() != 2) return;
+        std::array<quint16, 4> key{};
+        for (int i = 0; i < 2; ++i) {
+            const auto s = syllableFromDigits(parts[i]);
+            if (!s) return;
+            key[size_t(i)] = tonedPart(syllableId(s->letters), s->tone);
+        }
+        // Of two words that sound alike (默然, 漠然) the gloomy one is what a listener fears to hear.
+        const bool negative = r.toInt(2) == 1;
+        const auto known = lists->everydaySounds.constFind(packed(key, 2));
+        if (known == lists->everydaySounds.constEnd() || (negative && !known->second))
+            lists->everydaySounds.insert(packed(key, 2), {r.toText(0), negative});
+    });
+    loadEars(q, *lists);
     q.scanWith(QStringLiteral("select name, sex, year, rank from popular_name"), {}, [&](const StreamRow& r) {
         const quint64 key = nameKey(r.toText(0));
         if (!key) return;
@@ -342,16 +426,31 @@ void QualityJudge::finishLoading(Query& q)
         index_.insert(cp, int(chars_.size()));
         chars_.push_back(unknown);
     }
-    // Pointers into chars_ only once it no longer grows.
-    for (char32_t cp : surnameCodePoints_) {
-        const CharFacts& c = chars_[size_t(index_.value(cp))];
+    // The surname's characters read as a surname only (单 shàn, 诸葛 zhū gě): copies of their facts
+    // with that one reading, so that neither the tones nor 谐音 hear a reading the surname never has.
+    const QStringList own = surnameReadingsOf(surname_, surnameCodePoints_.size());
+    surnameOwn_.reserve(surnameCodePoints_.size());
+    for (size_t k = 0; k < surnameCodePoints_.size(); ++k) {
+        CharFacts c = chars_[size_t(index_.value(surnameCodePoints_[k]))];
+        if (!own.value(qsizetype(k)).isEmpty())
+            if (auto s = syllableFromMarks(own[qsizetype(k)])) {
+                c.readings = {*s};
+                c.syllableIds = {syllableId(s->letters)};
+                c.nameReading = 0;
+                c.passportSyllable = passportSyllable(*s);
+            }
+        if (!c.readings.empty() && c.nameReading < int(c.readings.size())) {
+            const PinyinSyllable keep = c.readings[size_t(c.nameReading)];
+            const quint16 keepId = c.syllableIds[size_t(c.nameReading)];
+            c.readings = {keep};  // the surname's common reading only
+            c.syllableIds = {keepId};
+            c.nameReading = 0;
+        }
+        surnameOwn_.push_back(std::move(c));
+    }
+    for (const CharFacts& c : surnameOwn_) {
         surnameFacts_.push_back(&c);
-        PinyinSyllable reading = c.readings.empty() ? PinyinSyllable{} : c.readings.front();
-        if (c.character.size() == 1)
-            for (const SurnameReading& s : kSurnameReadings)
-                if (c.character[0].unicode() == s.character)
-                    if (auto own = syllableFromDigits(QString::fromLatin1(s.reading))) reading = *own;
-        surnameReadings_.push_back(reading);
+        surnameReadings_.push_back(c.readings.empty() ? PinyinSyllable{} : c.readings.front());
     }
     bmpIndex_.assign(0x10000, -1);
     for (auto it = index_.constBegin(); it != index_.constEnd(); ++it)

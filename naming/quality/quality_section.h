@@ -1,4 +1,4 @@
-// The section "【音形义分析】" that both name reports print after their own lines: the pinyin with
+// The section "【音形义分析】" that app/ and cli/ hand to both name reports (their TrailingSection): the pinyin with
 // tones, the 音形义 score, each character's gloss and the finding of each check.
 #pragma once
 

@@ -1,21 +1,28 @@
 // The 音形义 judgement of a name: how its sound, its written form and its meaning serve a child.
-// Six checks, each passed or to be noted with one sentence in our words:
+// Nine checks, each passed or to be noted with one sentence in our words:
 //   谐音  the full name's readings (every reading of every character, with and without tones, across
-//         the surname and given name and inside the given name) against the ill-sounding word list;
+//         the surname and given name and inside the given name) against the ill-sounding word lists,
+//         the common readings also one tone away from the serious words (秦守 音近 禽兽), and a given
+//         name that reads exactly as an everyday word (沫然 音同 漠然);
 //   声调  the tones: all alike, a weak ending, no mix of 平 and 仄, the surname's sound repeated;
 //   字形  rare characters, very many strokes, the surname character repeated, one radical throughout;
 //   字义  the gloss and meaning class of each given-name character, and the characters not to choose;
 //   重名  the most given names of recent years, and the most common name characters;
-//   性别  given-name characters that lean to the other sex.
+//   性别  given-name characters that lean to the other sex;
+//   粤语  the name's Cantonese reading (Jyutping) against the Cantonese ill-word list (cantonese_ear.cpp);
+//   英文  the passport spelling against English words and words that embarrass a child (english_ear.cpp);
+//   缩写  the initials, surname first, against initials children are teased with (initials_ear.cpp).
+// A surname is read as a surname throughout (data/surname_readings.h: 单 shàn, 诸葛 zhū gě).
 // The judge is built once from the tables (Velmora.dll) and then works in memory only, so a search
 // can judge every one of its hundreds of thousands of names; it is immutable and may be shared by
 // threads once built.
 #pragma once
 
 #include "naming/naming_options.h"
-#include "naming/pinyin_syllable.h"
+#include "naming/quality/pinyin_syllable.h"
 
 #include <QHash>
+#include <QSet>
 #include <array>
 #include <QList>
 #include <QString>
@@ -26,14 +33,14 @@
 
 class Query;
 
-enum class QualityCheck { Homophone, Tone, Form, Meaning, Popularity, Sex };
-inline constexpr int kQualityCheckCount = 6;
-// "谐音", "声调", "字形", "字义", "重名", "性别"
+enum class QualityCheck { Homophone, Tone, Form, Meaning, Popularity, Sex, Cantonese, English, Initials };
+inline constexpr int kQualityCheckCount = 9;
+// "谐音", "声调", "字形", "字义", "重名", "性别", "粤语", "英文", "缩写"
 QString qualityCheckName(QualityCheck check);
 
 // What keeps a name out of every recommended list.
 enum QualityFlag : unsigned {
-    kSoundsIll = 1,           // reads like an ill-sounding word
+    kSoundsIll = 1,           // reads like an ill-sounding word, in Mandarin, Cantonese, English or by its initials
     kRareCharacter = 2,       // a character people do not read and type easily
     kUnsuitableCharacter = 4, // a character marked not to choose, or the surname character again
     kEverydayWord = 8,        // the given name is an ordinary word, not a name parents choose
@@ -65,6 +72,8 @@ struct QualityJudgement {
     QList<QualityFinding> findings;    // one per check, in the order of QualityCheck
     QList<CharacterNote> characters;   // surname first
     QString pinyinLine() const;        // "wáng zǐ xuān"
+    QString passport;                  // the passport spelling: "SHAN XIONG"
+    QString jyutping;                  // the Cantonese reading: "sin6 hung4"
     // The sentences of the checks to be noted, or of all checks when none is; for a tool tip.
     QString reason() const;
 };
@@ -90,6 +99,11 @@ public:
         std::vector<PinyinSyllable> readings;  // the dictionary's order: the common reading first
         std::vector<quint16> syllableIds;      // readings[i] without tone, as an interned number
         int nameReading = 0;                   // the index of the reading a given name has (朝 zhāo)
+        QString jyutping;                      // the Cantonese reading, empty when unknown
+        quint16 jyutId = 0;                    // jyutping without its tone, interned; 0 when unknown
+        int jyutTone = 0;                      // 1 … 6
+        bool entering = false;                 // an entering tone (入声) of older Chinese: Cantonese -p -t -k
+        QString passportSyllable;              // the common reading as a passport spells it ("LYU")
         bool known = false;                    // the dictionary has the character
         bool levelKnown = false;               // char_level has a row for it
         bool common = true;                    // read and typed easily
@@ -108,8 +122,17 @@ public:
 
 private:
     struct IllWord {
-        QString word, kind;
+        QString word, kind, reason;
         int syllables;
+    };
+    // An English word or teased initials the name spells, with what it says.
+    struct EnglishWord {
+        bool prefix = false;  // also when a spelling only begins with it
+        QString reason;
+    };
+    struct TeasedInitials {
+        QString reading;
+        bool serious = false;
     };
     // A given name the lists know: popular for boys or girls, or else an everyday word.
     struct Popular {
@@ -128,6 +151,16 @@ private:
         // it is an everyday word.
         QHash<quint64, Popular> popular;
         bool startsWord(quint16 a, quint16 b) const;
+        // Two toned syllables one tone away from a serious word (死亡 疾病 身体 排泄 粗俗 辱骂 犯罪) → index.
+        QHash<quint64, int> nearToned;
+        // Everyday words by sound: two toned syllables → the word, and whether its sense is ill.
+        QHash<quint64, std::pair<QString, bool>> everydaySounds;
+        // Cantonese: toned syllables of 2–4 (ids × 8 + tone) → index into cantoneseWords, exact and near.
+        std::vector<IllWord> cantoneseWords;
+        QHash<quint64, int> cantoneseToned, cantoneseNear;
+        QSet<QString> englishWords;                 // lower case
+        QHash<QString, EnglishWord> embarrassing;   // lower case
+        QHash<QString, TeasedInitials> initials;    // upper case
     };
     struct Notes;  // the sentences, when judge() asks for them
 
@@ -141,6 +174,12 @@ private:
     int evaluate(QStringView given, unsigned& flags, Notes* notes) const;
     // The reading the tones are judged on: a surname's own reading where it differs (曾 zēng).
     const PinyinSyllable& toneReading(const CharFacts& c, int position) const;
+    // The ears beyond Mandarin, each in its own file; they add their penalty and set kSoundsIll
+    // for a serious reading.
+    int cantoneseEar(const CharFacts* const* f, int n, int surnameCount, unsigned& flags, Notes* notes) const;
+    int englishEar(const CharFacts* const* f, int n, int surnameCount, unsigned& flags, Notes* notes) const;
+    int initialsEar(const CharFacts* const* f, int n, int surnameCount, unsigned& flags, Notes* notes) const;
+    static void loadEars(Query& q, WordLists& lists);
 
     QString surname_;
     std::optional<ChildSex> sex_;
@@ -148,6 +187,7 @@ private:
     QHash<char32_t, int> index_;
     std::vector<int> bmpIndex_;  // chars_ index by code point below 0x10000, −1 for none: the hot lookup
     std::vector<const CharFacts*> surnameFacts_;
+    std::vector<CharFacts> surnameOwn_;  // the surname's characters with only their surname reading
     std::vector<char32_t> surnameCodePoints_;
     std::vector<PinyinSyllable> surnameReadings_;
     std::shared_ptr<const WordLists> lists_;

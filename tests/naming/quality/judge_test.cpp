@@ -1,6 +1,6 @@
 // The 音形义 judgement: ill-sounding readings, tones, written form, meaning, popular names and sex,
 // on small fixtures that show each rule, and on the built tables for the rules that depend on them.
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 #include "naming/recommended_names.h"
 
 #include "data/query.h"
