@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "data/db_error.h"
 #include "naming/name_quality.h"
+#include "naming/quality/pairs.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ int runQuality(const QStringList& args, CliStreams io)
         else return usage(io, kQualityUsage, QStringLiteral("--sex must be 男 or 女"));
     }
     try {
-        const QualityJudgement j = QualityJudge::forName(surname, given, sex).judge(given);
+        const QualityJudge judge = QualityJudge::forName(surname, given, sex);
+        const QualityJudgement j = judge.judge(given);
         io.out << QStringLiteral("音形义评分: %1分").arg(j.score) << '\n';
         for (const QualityFinding& f : j.findings)
             io.out << qualityCheckName(f.check) << '\t' << (f.passed ? QStringLiteral("通过") : QStringLiteral("注意")) << '\t'
                    << f.sentence << '\n';
         for (const CharacterNote& c : j.characters) io.out << c.character << '\t' << c.pinyin << '\t' << c.gloss << '\n';
+        io.out << pairFindingLine(PairJudge(judge).judge(given)) << '\n';
     } catch (const DbError& e) {
         io.err << e.message() << '\n';
         return kExitFailure;
@@ -60,8 +63,10 @@ int printRecommended(CliStreams io, const QString& surname, std::optional<ChildS
 {
     try {
         const QualityJudge judge = QualityJudge::forSearch(surname, sex, extraCharacters);
-        for (const RecommendedName& name : recommendNames(judge, candidates, count))
-            io.out << name.line << '\t' << QStringLiteral("音形义%1分").arg(name.quality) << '\n';
+        for (const RecommendedName& name : recommendNames(judge, candidates, count)) {
+            io.out << name.line << '\t' << QStringLiteral("音形义%1分").arg(name.quality)
+                   << (name.why.isEmpty() ? QString() : u'\t' + name.why) << '\n';
+        }
     } catch (const DbError& e) {
         io.err << e.message() << '\n';
         return kExitFailure;

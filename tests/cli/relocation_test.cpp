@@ -55,7 +55,8 @@ TEST(Relocation, DbInfoListsEveryTableFromAMovedFolder)
         "KelFile.dll\tsancai2009", "KelBirth.dll\tNoter", "KelBirth.dll\thuangdao", "KelBirth.dll\tsg",
         "Tgcode.dll\thzwh", "Tgcode.dll\tjiazi", "Tgcode.dll\tShishen", "Tgcode.dll\tJQ", "Tgcode.dll\tplaces", "Velmora.dll\tword",
         "Velmora.dll\tzh", "Velmora.dll\till_sound", "Velmora.dll\tchar_gloss", "Velmora.dll\tpopular_name",
-        "Velmora.dll\tchar_level", "Velmora.dll\teveryday_word", "Velmora.dll\tname_place"};
+        "Velmora.dll\tchar_level", "Velmora.dll\teveryday_word", "Velmora.dll\tname_place",
+        "Velmora.dll\tname_pair", "Velmora.dll\tchar_review", "Velmora.dll\tsurname_word", "Velmora.dll\tsurname_radical"};
     QStringList listed;
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) listed << line.section('\t', 0, 1);
     EXPECT_EQ(listed, tables);
