@@ -8,11 +8,13 @@
 #include "naming/quality/judge.h"
 #include "naming/poem_library.h"
 #include "naming/poem_naming.h"
+#include "naming/quality/pairs.h"
 #include "naming/recommended_names.h"
 #include "naming/stroke_plans.h"
 #include "naming/quality/quality_section.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -92,6 +94,36 @@ void BM_AssessClassicNamesInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * c.count);
 }
 BENCHMARK(BM_AssessClassicNamesInMemory)->Unit(benchmark::kMillisecond);
+
+// The pair judgement alone, its table loaded once: what the pair score adds to the classic ranking.
+void BM_PairJudgeClassicNamesInMemory(benchmark::State& state)
+{
+    const QStringList& lines = classicLines();
+    const QualityJudge judge = QualityJudge::forSearch(QStringLiteral("王"), ChildSex::Boy);
+    const PairJudge pairs(judge);
+    const NameCandidates c = candidatesFromLines(QStringLiteral("王"), lines);
+    for (auto _ : state)
+        for (int i = 0; i < c.count; ++i) benchmark::DoNotOptimize(pairs.judge(c.given(i), false));
+    state.SetItemsProcessed(state.iterations() * c.count);
+}
+BENCHMARK(BM_PairJudgeClassicNamesInMemory)->Unit(benchmark::kMillisecond);
+
+// Reading the pair table from the knowledge file, as the first ranking of a process does; the
+// counter "heap_bytes" is the memory the table holds (glibc's count of bytes in use).
+void BM_LoadPairTable(benchmark::State& state)
+{
+    size_t held = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        Query q(Db::Velmora);
+        const auto table = PairTable::read(q);
+        q.close();
+        held = mallinfo2().uordblks - before;
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["heap_bytes"] = double(held);
+}
+BENCHMARK(BM_LoadPairTable)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJudgeForSearch(benchmark::State& state)
 {

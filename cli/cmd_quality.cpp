@@ -4,6 +4,7 @@
 #include "cli/script_forms.h"
 #include "data/db_error.h"
 #include "naming/quality/judge.h"
+#include "naming/quality/pairs.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -53,9 +54,12 @@ int runQuality(const QStringList& arguments, CliStreams io)
         else return usage(io, kQualityUsage, QStringLiteral("--sex must be 男 or 女"));
     }
     try {
-        const QualityJudgement j = QualityJudge::forName(surname, given, sex).judge(given);
+        const QualityJudge judge = QualityJudge::forName(surname, given, sex);
+        const QualityJudgement j = judge.judge(given);
         if (json) {
-            io.out << jsonLine(qualityJson(j)) << '\n';
+            QJsonObject answer = qualityJson(j);
+            answer.insert(QStringLiteral("pair"), pairFindingLine(PairJudge(judge).judge(given)));
+            io.out << jsonLine(answer) << '\n';
             return kExitOk;
         }
         io.out << QStringLiteral("音形义评分: %1分").arg(j.score) << '\n';
@@ -64,6 +68,7 @@ int runQuality(const QStringList& arguments, CliStreams io)
                    << f.sentence << '\n';
         io.out << QStringLiteral("护照拼写") << '\t' << j.passport << '\n';
         for (const CharacterNote& c : j.characters) io.out << c.character << '\t' << c.pinyin << '\t' << c.gloss << '\n';
+        io.out << pairFindingLine(PairJudge(judge).judge(given)) << '\n';
     } catch (const DbError& e) {
         io.err << e.message() << '\n';
         return kExitFailure;
@@ -83,8 +88,10 @@ int printRecommended(CliStreams io, const QString& surname, std::optional<ChildS
 {
     try {
         const QualityJudge judge = QualityJudge::forSearch(surname, sex, extraCharacters);
-        for (const RecommendedName& name : recommendNames(judge, candidates, count))
-            io.out << name.line << '\t' << QStringLiteral("音形义%1分").arg(name.quality) << '\n';
+        for (const RecommendedName& name : recommendNames(judge, candidates, count)) {
+            io.out << name.line << '\t' << QStringLiteral("音形义%1分").arg(name.quality)
+                   << (name.why.isEmpty() ? QString() : u'\t' + name.why) << '\n';
+        }
     } catch (const DbError& e) {
         io.err << e.message() << '\n';
         return kExitFailure;

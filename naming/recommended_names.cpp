@@ -1,5 +1,7 @@
 #include "recommended_names.h"
 
+#include "naming/quality/pairs.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -8,21 +10,26 @@
 namespace {
 
 struct Ranked {
-    int quality, numerology, index;
+    int rank, quality, numerology, index;
 };
 
 }  // namespace
 
 QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandidates& candidates, int count)
 {
+    // How well the two characters go together and suit the surname counts with the 音形义 score.
+    const PairJudge pairs(judge);
     std::vector<Ranked> ranked;
     ranked.reserve(size_t(candidates.count / 2));
     for (int i = 0; i < candidates.count; ++i) {
-        const QualityAssessment a = judge.assess(candidates.given(i));
-        if (a.recommendable()) ranked.push_back({a.score, candidates.score(i), i});
+        const QString given = candidates.given(i);
+        const QualityAssessment a = judge.assess(given);
+        if (!a.recommendable()) continue;
+        const PairVerdict p = pairs.judge(given, false);
+        if (!p.unfit) ranked.push_back({a.score + p.points, a.score, candidates.score(i), i});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.quality != b.quality) return a.quality > b.quality;
+        if (a.rank != b.rank) return a.rank > b.rank;
         if (a.numerology != b.numerology) return a.numerology > b.numerology;
         return a.index < b.index;
     });
@@ -42,8 +49,15 @@ QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandi
         name.given = given;
         name.line = candidates.line(r.index);
         name.quality = r.quality;
+        name.pair = r.rank - r.quality;
         name.numerology = r.numerology;
-        name.reason = judge.judge(given).reason();
+        const PairVerdict verdict = pairs.judge(given);
+        name.why = verdict.why;
+        QStringList reason;
+        if (!verdict.why.isEmpty()) reason << verdict.why;
+        reason << verdict.problems;
+        reason << judge.judge(given).reason();
+        name.reason = reason.join(u'\n');
         out << name;
     }
     return out;

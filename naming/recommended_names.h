@@ -1,4 +1,5 @@
-// The recommended view of every naming mode: the best names of a search by their 音形义 score,
+// The recommended view of every naming mode: the best names of a search by their 音形义 score
+// together with how well the two characters go together and suit the surname (naming/quality/pairs.h),
 // ties broken by the numerology score and then by the order the search gave them. A name with a
 // 谐音, a rare character or a character not to choose is left out, and so is a repeat of a name
 // already taken; no character stands in more than kMaxNamesPerCharacter names, so the list offers
@@ -20,8 +21,10 @@ struct RecommendedName {
     QString given;
     QString line;         // the search's own line for the name, as 王梓宸(93分)
     int quality = 0;      // the 音形义 score
+    int pair = 0;         // the pair judgement's points: the list is ranked by quality + pair
     int numerology = 0;   // the search's score
-    QString reason;       // the judgement's sentences, for a tool tip
+    QString why;          // one sentence of why the two characters go together, or empty
+    QString reason;       // that sentence and the judgement's sentences, for a tool tip
 };
 
 // The candidates of a search, read by index: its given names and their numerology scores.

@@ -44,3 +44,14 @@ CREATE TABLE everyday_word (word TEXT NOT NULL, frequency INTEGER NOT NULL);
 -- How many given names of a name corpus hold a character first and second.
 CREATE TABLE name_place (zi TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL);
 CREATE INDEX name_place_zi ON name_place (zi);
+-- Ordered pairs of name characters side by side in real given names, words, set phrases and verses:
+-- how often each source joins them, and a phrase or verse line that does.
+CREATE TABLE name_pair (pair TEXT NOT NULL, names INTEGER NOT NULL, recent INTEGER NOT NULL, words INTEGER NOT NULL,
+                        phrases INTEGER NOT NULL, verses INTEGER NOT NULL, source TEXT NOT NULL);
+-- The reviewed character facts: to avoid, sex lean, dated, usual place, each with its reason.
+CREATE TABLE char_review (zi TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL);
+-- Surnames that sound like a word, and the syllables that make a comic phrase after them.
+CREATE TABLE surname_word (surname TEXT NOT NULL, sounds_like TEXT NOT NULL, comic_heads TEXT NOT NULL,
+                           reason TEXT NOT NULL);
+-- Surnames whose radical a given-name character should not repeat.
+CREATE TABLE surname_radical (surname TEXT NOT NULL, radical INTEGER NOT NULL, reason TEXT NOT NULL);

@@ -119,6 +119,10 @@ public:
         QString sexClass;  // "男", "女", "1" (either) or "0"
         bool forBoys = false, forGirls = false;
     };
+    // The facts of one loaded character (nullptr when not loaded), and the reading its tones are
+    // judged on at a place of the full name, surname first: for the pair judgement.
+    const CharFacts* character(char32_t cp) const { return facts(cp); }
+    const PinyinSyllable& spokenReading(const CharFacts& c, int position) const { return toneReading(c, position); }
 
 private:
     struct IllWord {

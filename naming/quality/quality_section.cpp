@@ -2,6 +2,7 @@
 
 #include "data/db_error.h"
 #include "naming/quality/judge.h"
+#include "naming/quality/pairs.h"
 
 QStringList qualitySectionLines(const QString& surname, const QString& givenName, const QString& sexText)
 {
@@ -10,7 +11,8 @@ QStringList qualitySectionLines(const QString& surname, const QString& givenName
     if (sexText.trimmed() == QStringLiteral("女")) sex = ChildSex::Girl;
     const QString given = givenName.trimmed();
     try {
-        const QualityJudgement j = QualityJudge::forName(surname, given, sex).judge(given);
+        const QualityJudge judge = QualityJudge::forName(surname, given, sex);
+        const QualityJudgement j = judge.judge(given);
         QStringList lines = {QStringLiteral("【音形义分析】"), QStringLiteral("拼音：") + j.pinyinLine(),
                              QStringLiteral("音形义评分：%1分").arg(j.score)};
         const qsizetype surnameLength = surname.trimmed().toUcs4().size();
@@ -21,6 +23,7 @@ QStringList qualitySectionLines(const QString& surname, const QString& givenName
         for (const QualityFinding& f : j.findings)
             lines << qualityCheckName(f.check) + (f.passed ? QStringLiteral("（通过）：") : QStringLiteral("（注意）：")) +
                          f.sentence;
+        lines << pairFindingLine(PairJudge(judge).judge(given));
         return lines;
     } catch (const DbError&) {
         return {};

@@ -8,6 +8,7 @@
 #include "app/naming/poem_page.h"
 #include "app/naming/recommended_list.h"
 #include "naming/quality/judge.h"
+#include "naming/quality/pairs.h"
 #include "tests/app/notice_recorder.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
@@ -26,21 +27,24 @@ namespace {
 
 QString str(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Every line of the tab: recommendable, best first by 音形义 and then by the numerology score, each
-// with its reason.
+// Every line of the tab: recommendable, best first by 音形义 with the pair's points and then by the
+// numerology score, each with its reason.
 void expectRankedAndClean(const RecommendedList& tab, const QString& surname, ChildSex sex)
 {
     const QualityJudge judge = QualityJudge::forSearch(surname, sex);
-    int quality = 101, numerology = 101;
+    const PairJudge pairs(judge);
+    int quality = 1000, numerology = 101;
     for (int row = 0; row < tab.rowCount(); ++row) {
         const QString line = tab.line(row);
         const QString given = line.mid(surname.size(), line.indexOf(u'(') - surname.size());
         const QualityAssessment a = judge.assess(given);
         EXPECT_TRUE(a.recommendable()) << line.toStdString();
         EXPECT_TRUE(line.endsWith(QStringLiteral(" 音形义%1分").arg(a.score))) << line.toStdString();
+        // Best first by the 音形义 score together with the pair's points, ties by the numerology score.
+        const int rank = a.score + pairs.judge(given, false).points;
         const int score = line.section(u'(', 1).section(u')', 0, 0).remove(u'分').toInt();
-        EXPECT_TRUE(a.score < quality || (a.score == quality && score <= numerology)) << "best first: " << line.toStdString();
-        quality = a.score;
+        EXPECT_TRUE(rank < quality || (rank == quality && score <= numerology)) << "best first: " << line.toStdString();
+        quality = rank;
         numerology = score;
         EXPECT_FALSE(tab.toolTip(row).isEmpty()) << line.toStdString();
     }

@@ -11,7 +11,7 @@ TEST(QualityCommands, QualityPrintsTheScoreEachCheckAndEachCharacter)
     const CommandRun run = cli({"quality", "--surname", "王", "--given", "梓萱", "--sex", "女"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     const QStringList lines = linesOf(run);
-    ASSERT_EQ(lines.size(), 1 + 9 + 1 + 3) << run.out.toStdString();
+    ASSERT_EQ(lines.size(), 1 + 9 + 1 + 3 + 1) << run.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("音形义评分: ") && lines[0].endsWith("分")) << lines[0].toStdString();
     const char* const checks[] = {"谐音", "声调", "字形", "字义", "重名", "性别", "粤语", "英文", "缩写"};
     for (int i = 0; i < 9; ++i) {
@@ -28,6 +28,8 @@ TEST(QualityCommands, QualityPrintsTheScoreEachCheckAndEachCharacter)
     // A surname reads as a surname, in the spelling too.
     const QStringList shan = linesOf(cli({"quality", "--surname", "单", "--given", "雄"}));
     EXPECT_TRUE(shan.contains("护照拼写\tSHAN XIONG")) << shan.join('\n').toStdString();
+    // How the two characters go together: the pair's reason or its problems.
+    EXPECT_TRUE(lines[14].startsWith("搭配：") && lines[14].endsWith("。")) << lines[14].toStdString();
 }
 
 TEST(QualityCommands, RecommendPrintsTheBestNamesOfEveryMode)
@@ -44,14 +46,16 @@ TEST(QualityCommands, RecommendPrintsTheBestNamesOfEveryMode)
         ASSERT_EQ(run.status, kExitOk) << args.join(' ').toStdString() << run.err.toStdString();
         const QStringList lines = linesOf(run);
         EXPECT_EQ(lines.size(), 5) << args.join(' ').toStdString();
-        int previous = 101;
+        // The name, its 音形义 score and, where the pair has one, why its two characters go together.
         for (const QString& line : lines) {
             const QStringList cells = line.split('\t');
-            ASSERT_EQ(cells.size(), 2) << line.toStdString();
+            ASSERT_TRUE(cells.size() == 2 || cells.size() == 3) << line.toStdString();
             EXPECT_TRUE(cells[0].startsWith(args[2]) && cells[0].contains('(')) << line.toStdString();
-            const int quality = cells[1].mid(3).chopped(1).toInt();
-            EXPECT_LE(quality, previous) << "best first: " << line.toStdString();
-            previous = quality;
+            EXPECT_TRUE(cells[1].startsWith("音形义") && cells[1].endsWith("分")) << line.toStdString();
+            if (cells.size() == 3) {
+                const QString given = cells[0].mid(args[2].size()).section('(', 0, 0);
+                EXPECT_TRUE(cells[2].startsWith(given + "：")) << line.toStdString();
+            }
         }
     }
 }

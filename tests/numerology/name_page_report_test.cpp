@@ -122,7 +122,7 @@ TEST(QualitySection, BothReportsEndWithTheJudgementOfTheName)
         const qsizetype at = r->lines.indexOf("【音形义分析】");
         ASSERT_GE(at, 0);
         const QStringList section = r->lines.mid(at);
-        ASSERT_EQ(section.size(), 3 + 2 + 9) << "heading, pinyin, score, two glosses, nine checks";
+        ASSERT_EQ(section.size(), 3 + 2 + 9 + 1) << "heading, pinyin, score, two glosses, nine checks, the pair";
         EXPECT_EQ(section[1], "拼音：lǐ yǎ liàng");
         EXPECT_TRUE(section[2].startsWith("音形义评分：") && section[2].endsWith("分"));
         EXPECT_TRUE(section[3].startsWith("雅：") && section[3].size() > 4) << section[3].toStdString();
@@ -132,6 +132,7 @@ TEST(QualitySection, BothReportsEndWithTheJudgementOfTheName)
             EXPECT_TRUE(section[5 + i].startsWith(QString(checks[i]) + "（通过）：") ||
                         section[5 + i].startsWith(QString(checks[i]) + "（注意）："))
                 << section[5 + i].toStdString();
+        EXPECT_TRUE(section[11].startsWith("搭配：") && section[11].endsWith("。")) << section[11].toStdString();
     }
     EXPECT_EQ(a.lines.mid(a.lines.indexOf("【音形义分析】")), b.lines.mid(b.lines.indexOf("【音形义分析】")));
 }

@@ -230,9 +230,10 @@ TEST_F(NameQuality, TheRecommendedViewLeavesOutFlaggedRepeatedAndOverusedNames)
     EXPECT_LE(given.filter(str("轩")).size(), kMaxNamesPerCharacter);
     for (const char* out : {"爔", "乐晶", "蔡", "王轩"}) EXPECT_FALSE(given.contains(str(out))) << out;
     for (int i = 1; i < best.size(); ++i)
-        EXPECT_TRUE(best[i - 1].quality > best[i].quality ||
-                    (best[i - 1].quality == best[i].quality && best[i - 1].numerology >= best[i].numerology))
-            << "best first, ties by the numerology score";
+        EXPECT_TRUE(best[i - 1].quality + best[i - 1].pair > best[i].quality + best[i].pair ||
+                    (best[i - 1].quality + best[i - 1].pair == best[i].quality + best[i].pair &&
+                     best[i - 1].numerology >= best[i].numerology))
+            << "best first by the 音形义 score with the pair's points, ties by the numerology score";
 }
 
 TEST(NameQualityTables, CommonNameCharactersAreOrdinaryAndTheClassicCasesAreCaught)

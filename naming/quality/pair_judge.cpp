@@ -1,0 +1,298 @@
+// The rules of the pair judgement and their sentences. Points are added to the 音形义 score when
+// names are ranked: a pair real people bear and words or verses join earns up to about 18, a pair no
+// source knows loses a little, more when its meanings repeat or clash; the whole-name rules take off
+// what they find, and a few findings keep the name out of the recommended lists.
+#include "pairs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxChars = 6;
+constexpr int kOtherSexPenalty = 10;
+constexpr int kDatedPenalty = 8;
+constexpr int kOutOfPlacePenalty = 4;
+constexpr int kSameMeaningPenalty = 8;
+constexpr int kClashPenalty = 3;
+constexpr int kSurnameRadicalPenalty = 6;
+constexpr int kBoundaryAlikePenalty = 8;
+constexpr int kSharedInitialPenalty = 3;
+constexpr int kNearInitialPenalty = 2;
+constexpr int kSurnameVerseBonus = 2;
+constexpr int kSurnameWordPenalty = 4;
+constexpr int kSharedFinalPenalty = 2;
+constexpr int kThirdTonesPenalty = 3;
+constexpr int kToneTurnBonus = 4;
+constexpr int kWordOnlyCeiling = 2;
+constexpr int kLiteraryBonus = 4;
+constexpr int kCommonNamePenalty = 3;
+constexpr int kPlainWordPenalty = 5;
+constexpr int kUnattestedPenalty = 4;
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("「") + text + QStringLiteral("」");
+}
+
+// The place in the mouth an initial is said: lips, tongue tip, back, palate, retroflex, teeth;
+// −1 for none.
+int articulation(QStringView initial)
+{
+    if (initial.isEmpty()) return -1;
+    if (initial.size() == 2) return initial[0] == u'z' || initial[0] == u'c' || initial[0] == u's' ? 4 : -1;  // zh ch sh
+    switch (initial[0].unicode()) {
+    case u'b': case u'p': case u'm': case u'f': return 0;
+    case u'd': case u't': case u'n': case u'l': return 1;
+    case u'g': case u'k': case u'h': return 2;
+    case u'j': case u'q': case u'x': return 3;
+    case u'r': return 4;
+    case u'z': case u'c': case u's': return 5;
+    default: return -1;
+    }
+}
+
+QStringView initialOf(const PinyinSyllable& s)
+{
+    return QStringView(s.letters).left(s.initialSize);
+}
+
+QStringView finalOf(const PinyinSyllable& s)
+{
+    return QStringView(s.letters).mid(s.initialSize);
+}
+
+QString firstClause(const QString& gloss)
+{
+    const qsizetype cut = gloss.indexOf(u'，');
+    return cut < 0 ? gloss : gloss.left(cut);
+}
+
+// Two glosses say the same thing when they share a two-character word (彤 朱红色 and 丹 朱红色).
+bool sameMeaning(const QString& a, const QString& b)
+{
+    for (qsizetype i = 0; i + 1 < a.size(); ++i) {
+        const QStringView bigram = QStringView(a).mid(i, 2);
+        if (bigram[0].script() != QChar::Script_Han || bigram[1].script() != QChar::Script_Han) continue;
+        // Words of the glosses' own frame (又指, 古人, 寓意 …) say nothing of the meaning.
+        static const QString kFrame = QStringLiteral("又指喻意古人的之有为者多常");
+        if (kFrame.contains(bigram[0]) || kFrame.contains(bigram[1])) continue;
+        if (QStringView(b).contains(bigram)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PairJudge::PairJudge(const QualityJudge& quality, std::shared_ptr<const PairTable> table)
+    : quality_(&quality), table_(std::move(table))
+{
+    int position = 0;
+    const QString surname = quality.surname();
+    for (qsizetype i = 0; i < surname.size(); ++i) {
+        char32_t cp = surname[i].unicode();
+        if (surname[i].isHighSurrogate() && i + 1 < surname.size()) {
+            cp = QChar::surrogateToUcs4(surname[i], surname[i + 1]);
+            ++i;
+        }
+        const QualityJudge::CharFacts* c = quality.character(cp);
+        surname_.push_back(c);
+        surnameCodePoint_ = cp;
+        surnameReadings_.push_back(c ? quality.spokenReading(*c, position) : PinyinSyllable{});
+        ++position;
+    }
+    surnameWord_ = table_->surnameWord(surname);
+}
+
+PairJudge::PairJudge(const QualityJudge& quality) : PairJudge(quality, PairTable::current()) {}
+
+PairVerdict PairJudge::judge(QStringView given, bool withText) const
+{
+    PairVerdict v;
+    std::array<char32_t, kMaxChars> cps{};
+    std::array<const QualityJudge::CharFacts*, kMaxChars> f{};
+    int n = 0;
+    for (qsizetype i = 0; i < given.size() && n < kMaxChars; ++i) {
+        char32_t cp = given[i].unicode();
+        if (given[i].isHighSurrogate() && i + 1 < given.size()) {
+            cp = QChar::surrogateToUcs4(given[i], given[i + 1]);
+            ++i;
+        }
+        cps[size_t(n)] = cp;
+        f[size_t(n)] = quality_->character(cp);
+        ++n;
+    }
+    if (n == 0) return v;
+    const int surnameCount = int(surname_.size());
+    const auto text = [&](int i) { return QString::fromUcs4(&cps[size_t(i)], 1); };
+    const auto reading = [&](int i) -> PinyinSyllable {
+        return f[size_t(i)] ? quality_->spokenReading(*f[size_t(i)], surnameCount + i) : PinyinSyllable{};
+    };
+    // The sentence is only made when asked for: the fast path of a search makes no text.
+    const auto problem = [&](auto&& sentence) {
+        if (withText) v.problems << sentence();
+    };
+    const auto sex = quality_->sex();
+
+    // The reviewed facts of each character.
+    for (int i = 0; i < n; ++i) {
+        const CharReview* r = table_->review(cps[size_t(i)]);
+        if (!r) continue;
+        if (r->avoid) {
+            v.unfit = true;
+            problem([&] { return quoted(text(i)) + r->reason; });
+            continue;
+        }
+        if (sex && r->lean != 0 && (r->lean > 0) != (*sex == ChildSex::Boy)) {
+            v.points -= kOtherSexPenalty;
+            problem([&] { return quoted(text(i)) + (r->lean > 0 ? QStringLiteral("偏男孩用字") : QStringLiteral("偏女孩用字")); });
+        }
+        if (r->dated) {
+            v.points -= kDatedPenalty;
+            problem([&] { return quoted(text(i)) + r->reason; });
+        }
+        if (n == 2 && r->onlyPlace >= 0 && r->onlyPlace != i) {
+            v.points -= kOutOfPlacePenalty;
+            problem([&] { return quoted(text(i)) + (r->onlyPlace == 0 ? QStringLiteral("宜作名字首字") : QStringLiteral("宜作名字末字")); });
+        }
+    }
+
+    // A character of the parents' generation weighs more in a pair than the 音形义 score lets it.
+    for (int i = 0; i < n; ++i)
+        if (f[size_t(i)] && f[size_t(i)]->dated) v.points -= kDatedPenalty;
+
+    // The surname's own meaning: its radical again in the given name.
+    for (int i = 0; i < n; ++i) {
+        if (!f[size_t(i)] || f[size_t(i)]->radical <= 0) continue;
+        const QString why = table_->surnameRadicalReason(quality_->surname(), f[size_t(i)]->radical);
+        if (why.isEmpty()) continue;
+        v.points -= kSurnameRadicalPenalty;
+        problem([&] { return why; });
+        break;
+    }
+
+    // The surname said with the given name.
+    const PinyinSyllable first = reading(0);
+    if (surnameWord_ && !first.letters.isEmpty() && surnameWord_->comicHeads.contains(first.letters)) {
+        v.unfit = true;
+        problem([&] { return surnameWord_->reason; });
+    }
+    if (!surnameReadings_.empty() && !first.letters.isEmpty()) {
+        const PinyinSyllable& s = surnameReadings_.back();
+        if (!s.letters.isEmpty()) {
+            if (s.letters != first.letters && syllablesAlike(s, first)) {
+                v.points -= kBoundaryAlikePenalty;
+                problem([&] { return QStringLiteral("姓与") + quoted(text(0)) + QStringLiteral("读音相近，连读拗口"); });
+            } else {
+                if (!initialOf(s).isEmpty() && initialOf(s) == initialOf(first)) {
+                    v.points -= kSharedInitialPenalty;
+                    problem([&] { return QStringLiteral("姓与名首字声母相同，连读绕口"); });
+                } else if (articulation(initialOf(s)) >= 0 && articulation(initialOf(s)) == articulation(initialOf(first))) {
+                    v.points -= kNearInitialPenalty;  // 周子, 林乐: the tongue stays in one place
+                }
+                if (finalOf(s) == finalOf(first)) {
+                    v.points -= kSharedFinalPenalty;
+                    problem([&] { return QStringLiteral("姓与名首字韵母相同，读来重叠"); });
+                }
+            }
+            // A given name that starts on another tone than the surname, better still turning from
+            // 平 to 仄 or back, reads with a lilt; the pattern so depends on the surname's own tone.
+            if (s.tone != 5 && first.tone != 5 && s.tone != first.tone)
+                v.points += s.level() != first.level() ? kToneTurnBonus : kToneTurnBonus / 2;
+            else if (s.tone == first.tone)
+                v.points -= kToneTurnBonus;
+            // The surname and the first character read as one word: an everyday one (周末, 王国)
+            // makes the name sound like it, a word of verse (林泉) lends it an image.
+            if (const PairEvidence* w = table_->find(surnameCodePoint_, cps[0])) {
+                if (w->phrases > 0 || w->verses > 0) {
+                    v.points += kSurnameVerseBonus;
+                } else if (w->words > 0) {
+                    v.points -= kSurnameWordPenalty;
+                    problem([&] { return QStringLiteral("姓与名首字连读成词语") + quoted(quality_->surname().right(1) + text(0)); });
+                }
+            }
+            if (s.tone == 3 && first.tone == 3) {
+                v.points -= kThirdTonesPenalty;
+                problem([&] { return QStringLiteral("姓与名首字都读上声，连读时要变调"); });
+            }
+        }
+    }
+    if (n != 2) return v;
+
+    // The two characters of the given name.
+    const char32_t a = cps[0], b = cps[1];
+    const bool doubled = a == b;
+    const PinyinSyllable second = reading(1);
+    if (!doubled && syllablesAlike(first, second)) {
+        v.unfit = true;
+        problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("读音相近，叫起来分不清"); });
+    }
+    if (const QString famous = table_->avoidedPair(a, b); !famous.isEmpty()) {
+        v.unfit = true;
+        problem([&] { return quoted(text(0) + text(1)) + famous; });
+    }
+    const PairEvidence* e = table_->find(a, b);
+    const bool attested = e && PairTable::weight(*e) > 0;
+    if (attested) {
+        const double pmi = table_->association(a, b);
+        const int association = std::clamp(int(std::lround(1.5 * pmi)), -2, 6);
+        // A name of recent years is surely a name, but one that many children already bear: it
+        // counts as a pair that goes together and loses what its commonness costs.
+        if (e->recent > 0) v.points += std::min(association, 3) - kCommonNamePenalty;
+        // The dictionary's people are mostly of earlier generations: their names show a pair is a
+        // name, not that it is one parents choose today.
+        else if (e->names > 0) v.points += std::min(association, 3) + 1 + std::min<int>(e->names, 2);
+        // A word no one bears as a name (健硕, 跃升) is said together, not chosen as a name.
+        else v.points += std::min(association, kWordOnlyCeiling);
+        // A pair of an idiom or a verse carries an image; a plain word few people bear (海洋, 静音)
+        // sounds like the word.
+        if (e->phrases > 0 || e->verses > 0) v.points += kLiteraryBonus;
+        else if (e->words > 0 && e->recent == 0 && e->names <= 2) {
+            v.points -= kPlainWordPenalty;
+            problem([&] { return quoted(text(0) + text(1)) + QStringLiteral("是普通词语，用作名字显得平常"); });
+        }
+    } else {
+        const double cls = table_->classAssociation(a, b);
+        v.points += std::clamp(int(std::lround(2 * cls)), -4, 2) - kUnattestedPenalty;
+        if (!doubled && f[0] && f[1] && !f[0]->gloss.isEmpty() && sameMeaning(f[0]->gloss, f[1]->gloss)) {
+            v.points -= kSameMeaningPenalty;
+            problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("意思相同，名字显得重复"); });
+        } else if (!doubled && cls < -1.0) {
+            v.points -= kClashPenalty;
+            problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("意思不相连属，合在一起不成意境"); });
+        }
+    }
+    if (!withText || v.unfit) return v;
+
+    // Why the two go together: the phrase or verse that joins them, real names, or their meanings.
+    const QString pair = text(0) + text(1);
+    QString meaning;
+    if (f[0] && f[1] && !f[0]->gloss.isEmpty() && !f[1]->gloss.isEmpty())
+        meaning = doubled ? firstClause(f[0]->gloss) : firstClause(f[0]->gloss) + u'，' + firstClause(f[1]->gloss);
+    const QString source = attested ? table_->sourceText(*e) : QString();
+    if (!source.isEmpty() && e->phrases > 0 && source.size() <= 4)
+        v.why = pair + QStringLiteral("：出自") + quoted(source);
+    else if (!source.isEmpty())
+        v.why = pair + QStringLiteral("：取自诗句") + quoted(source);
+    else if (attested && e->recent > 0)
+        v.why = pair + QStringLiteral("：近年常用的名字搭配");
+    else if (attested && e->names > 0)
+        v.why = pair + QStringLiteral("：见于真实人名");
+    else if (attested && e->words > 0)
+        v.why = pair + QStringLiteral("：本是词语");
+    else if (f[0] && f[1] && table_->classAssociation(a, b) > 0.3 && !f[0]->meaningClass.isEmpty())
+        v.why = pair + (f[0]->meaningClass == f[1]->meaningClass
+                            ? QStringLiteral("：两字同取") + f[0]->meaningClass + QStringLiteral("之义")
+                            : QStringLiteral("：一取") + f[0]->meaningClass + QStringLiteral("，一取") +
+                                  f[1]->meaningClass + QStringLiteral("，意思相合"));
+    if (!v.why.isEmpty() && !meaning.isEmpty()) v.why += u'，' + meaning;
+    if (!v.why.isEmpty()) v.why += u'。';
+    return v;
+}
+
+QString pairFindingLine(const PairVerdict& verdict)
+{
+    if (!verdict.problems.isEmpty()) return QStringLiteral("搭配：") + verdict.problems.join(QStringLiteral("；")) + u'。';
+    return QStringLiteral("搭配：") + (verdict.why.isEmpty() ? QStringLiteral("两字读音分明，与姓连读顺口。") : verdict.why);
+}

@@ -1,0 +1,223 @@
+#include "pairs.h"
+
+#include "data/query.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+// The meaning classes of the glosses, as small numbers for the class table.
+int classNumber(const QString& meaningClass)
+{
+    static const QStringList kClasses = {QStringLiteral("德行"), QStringLiteral("才智"), QStringLiteral("志向"),
+                                         QStringLiteral("自然"), QStringLiteral("光明"), QStringLiteral("吉祥"),
+                                         QStringLiteral("美好"), QStringLiteral("安康"), QStringLiteral("文雅"),
+                                         QStringLiteral("珍宝"), QStringLiteral("勇武"), QStringLiteral("其他")};
+    return int(kClasses.indexOf(meaningClass));
+}
+
+char32_t firstCodePoint(const QString& s)
+{
+    if (s.isEmpty()) return 0;
+    if (s[0].isHighSurrogate() && s.size() > 1) return QChar::surrogateToUcs4(s[0], s[1]);
+    return s[0].unicode();
+}
+
+std::vector<char32_t> codePointsOf(QStringView text)
+{
+    std::vector<char32_t> out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            out.push_back(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else {
+            out.push_back(text[i].unicode());
+        }
+    }
+    return out;
+}
+
+// Smoothing of the association: a pair's count gains a little, a character's counts gain as much as
+// a few dozen pairs, so that a rare character seen once with another does not look like a couple.
+constexpr double kPairPrior = 0.05;
+constexpr double kCharacterPrior = 30.0;
+
+}  // namespace
+
+double PairTable::weight(const PairEvidence& e)
+{
+    // A real given name tells most, a recent one more; a dictionary word, a set phrase and a verse
+    // tell that the two characters are said together, not that parents choose them.
+    return 4.0 * std::min<int>(e.names, 10) + 8.0 * std::min<int>(e.recent, 5) + 2.0 * e.words +
+           2.0 * std::min<int>(e.phrases, 3) + 1.0 * std::min<int>(e.verses, 4);
+}
+
+std::shared_ptr<const PairTable> PairTable::current()
+{
+    const QFileInfo file(dbFilePath(Db::Velmora));
+    const QString identity = file.absoluteFilePath() + u'|' + QString::number(file.size()) + u'|' +
+                             QString::number(file.lastModified().toMSecsSinceEpoch());
+    static std::mutex mutex;
+    static QString cachedIdentity;
+    static std::shared_ptr<const PairTable> cached;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (cached && cachedIdentity == identity) return cached;
+    }
+    Query q(Db::Velmora);
+    auto table = read(q);
+    const std::lock_guard<std::mutex> lock(mutex);
+    cachedIdentity = identity;
+    cached = table;
+    return table;
+}
+
+std::shared_ptr<const PairTable> PairTable::read(Query& q)
+{
+    auto t = std::make_shared<PairTable>();
+    t->pairs_.reserve(50000);
+    QHash<QString, int> sourceIndex;
+    q.scanWith(QStringLiteral("select pair, names, recent, words, phrases, verses, source from name_pair"), {},
+               [&](const StreamRow& r) {
+                   const auto cps = codePointsOf(r.toText(0));
+                   if (cps.size() != 2) return;
+                   PairEvidence e;
+                   e.names = quint16(std::min(r.toInt(1), 65535));
+                   e.recent = quint16(std::min(r.toInt(2), 65535));
+                   e.words = quint16(std::min(r.toInt(3), 65535));
+                   e.phrases = quint16(std::min(r.toInt(4), 65535));
+                   e.verses = quint16(std::min(r.toInt(5), 65535));
+                   const QString source = r.toText(6);
+                   if (!source.isEmpty()) {
+                       auto it = sourceIndex.constFind(source);
+                       if (it == sourceIndex.constEnd()) {
+                           it = sourceIndex.insert(source, int(t->sources_.size()));
+                           t->sources_.push_back(source);
+                       }
+                       e.source = *it;
+                   }
+                   const double w = weight(e);
+                   t->firstMass_[cps[0]] += w;
+                   t->secondMass_[cps[1]] += w;
+                   t->total_ += w;
+                   t->pairs_.insert(key(cps[0], cps[1]), e);
+               });
+    q.scanWith(QStringLiteral("select zi, meaning_class from char_gloss"), {}, [&](const StreamRow& r) {
+        const int c = classNumber(r.toText(1));
+        if (c >= 0) t->classOf_.insert(firstCodePoint(r.toText(0)), c);
+    });
+    // The class table: from the real given names only, how the meaning classes pair up.
+    std::array<std::array<double, 16>, 16> joint{};
+    std::array<double, 16> firstClass{}, secondClass{};
+    double allNames = 0;
+    for (auto it = t->pairs_.constBegin(); it != t->pairs_.constEnd(); ++it) {
+        const int names = it->names + it->recent;
+        if (names == 0) continue;
+        const auto a = t->classOf_.constFind(char32_t(it.key() >> 21));
+        const auto b = t->classOf_.constFind(char32_t(it.key() & 0x1FFFFF));
+        if (a == t->classOf_.constEnd() || b == t->classOf_.constEnd()) continue;
+        joint[size_t(*a)][size_t(*b)] += names;
+        firstClass[size_t(*a)] += names;
+        secondClass[size_t(*b)] += names;
+        allNames += names;
+    }
+    for (size_t a = 0; a < 16; ++a)
+        for (size_t b = 0; b < 16; ++b)
+            if (firstClass[a] > 0 && secondClass[b] > 0)
+                t->classPmi_[a][b] = float(std::log2((joint[a][b] + 1.0) * allNames / (firstClass[a] * secondClass[b])));
+    q.scanWith(QStringLiteral("select zi, kind, reason from char_review"), {}, [&](const StreamRow& r) {
+        const auto cps = codePointsOf(r.toText(0));
+        if (cps.size() == 2) {  // a whole given name to avoid: a famous person's
+            t->avoidedPairs_.insert(key(cps[0], cps[1]), r.toText(2));
+            return;
+        }
+        if (cps.size() != 1) return;
+        CharReview& c = t->reviews_[cps[0]];
+        const QString kind = r.toText(1);
+        const bool strongest = kind == QStringLiteral("避用") || c.reason.isEmpty();
+        if (kind == QStringLiteral("避用")) c.avoid = true;
+        else if (kind == QStringLiteral("偏男")) c.lean = 1;
+        else if (kind == QStringLiteral("偏女")) c.lean = -1;
+        else if (kind == QStringLiteral("老派") || kind == QStringLiteral("平常")) c.dated = true;
+        else if (kind == QStringLiteral("首字")) c.onlyPlace = 0;
+        else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
+        if (strongest) c.reason = r.toText(2);
+    });
+    q.scanWith(QStringLiteral("select surname, sounds_like, comic_heads, reason from surname_word"), {},
+               [&](const StreamRow& r) {
+                   t->surnameWords_.insert(r.toText(0), {r.toText(1), r.toText(2).split(u' ', Qt::SkipEmptyParts),
+                                                         r.toText(3)});
+               });
+    q.scanWith(QStringLiteral("select surname, radical, reason from surname_radical"), {}, [&](const StreamRow& r) {
+        t->surnameRadicals_[r.toText(0)].insert(r.toInt(1), r.toText(2));
+    });
+    return t;
+}
+
+const PairEvidence* PairTable::find(char32_t first, char32_t second) const
+{
+    const auto it = pairs_.constFind(key(first, second));
+    return it == pairs_.constEnd() ? nullptr : &*it;
+}
+
+double PairTable::association(char32_t first, char32_t second) const
+{
+    const PairEvidence* e = find(first, second);
+    const double joint = (e ? weight(*e) : 0.0) + kPairPrior;
+    const double a = firstMass_.value(first) + kCharacterPrior;
+    const double b = secondMass_.value(second) + kCharacterPrior;
+    return std::log2(joint * std::max(total_, 1.0) / (a * b));
+}
+
+double PairTable::classAssociation(char32_t first, char32_t second) const
+{
+    const auto a = classOf_.constFind(first);
+    const auto b = classOf_.constFind(second);
+    if (a == classOf_.constEnd() || b == classOf_.constEnd()) return 0;
+    return classPmi_[size_t(*a)][size_t(*b)];
+}
+
+QString PairTable::avoidedPair(char32_t first, char32_t second) const
+{
+    return avoidedPairs_.value(key(first, second));
+}
+
+const CharReview* PairTable::review(char32_t c) const
+{
+    const auto it = reviews_.constFind(c);
+    return it == reviews_.constEnd() ? nullptr : &*it;
+}
+
+const PairTable::SurnameWord* PairTable::surnameWord(const QString& surname) const
+{
+    const auto it = surnameWords_.constFind(surname);
+    return it == surnameWords_.constEnd() ? nullptr : &*it;
+}
+
+QString PairTable::surnameRadicalReason(const QString& surname, int radical) const
+{
+    const auto it = surnameRadicals_.constFind(surname);
+    return it == surnameRadicals_.constEnd() ? QString() : it->value(radical);
+}
+
+bool syllablesAlike(const PinyinSyllable& a, const PinyinSyllable& b)
+{
+    if (a.letters.isEmpty() || b.letters.isEmpty()) return false;
+    if (a.letters == b.letters) return true;
+    // zh ch sh → z c s, n → l, a final -ng → -n; compared without making strings, for the search.
+    const auto initial = [](const PinyinSyllable& s) {
+        QStringView i = QStringView(s.letters).left(s.initialSize);
+        if (i.size() == 2 && i[1] == u'h') i.chop(1);
+        return i == u"n" ? QStringView(u"l") : i;
+    };
+    const auto final = [](const PinyinSyllable& s) {
+        QStringView f = QStringView(s.letters).mid(s.initialSize);
+        if (f.endsWith(u"ng")) f.chop(1);
+        return f;
+    };
+    return initial(a) == initial(b) && final(a) == final(b);
+}

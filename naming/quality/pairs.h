@@ -1,0 +1,124 @@
+// How well the two characters of a given name go together, and how the whole name sounds with the
+// surname: what makes a parent put a name on the shortlist beyond each character being fine.
+//
+// The pair score comes from data (the table name_pair of Velmora.dll, extracted from real given
+// names, dictionary words, set phrases and verses by db/quality/extract_name_pairs.py): a smoothed
+// pointwise mutual information of the ordered pair, raised for pairs real people bear. A pair no
+// source knows falls back on how often given names join the meaning classes of its two characters.
+// The whole-name rules look at the given name's two syllables (浩豪, 远源), two characters of one
+// meaning (彤丹), a surname that is a word (朱泰宽 reads 猪太宽), the surname's radical again (林森),
+// the sounds and tones across the surname and the given name, and the reviewed character facts
+// (db/quality/char_review.tsv: characters to avoid, sex lean, dated ones).
+//
+// PairTable is read once per knowledge file and shared; a PairJudge is cheap and works in memory.
+#pragma once
+
+#include "naming/quality/judge.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <memory>
+#include <vector>
+
+class Query;
+
+// What the sources say about one ordered pair of characters.
+struct PairEvidence {
+    quint16 names = 0;    // given names of the dictionary's people (mostly of earlier generations)
+    quint16 recent = 0;   // given names of recent years
+    quint16 words = 0;    // dictionaries that list it as a word (0 … 2)
+    quint16 phrases = 0;  // set phrases that hold it as one of their words
+    quint16 verses = 0;   // lines of verse that hold it as one foot
+    int source = -1;      // index of a phrase or verse line that holds it, or −1
+};
+
+// One character of the review (db/quality/char_review.tsv).
+struct CharReview {
+    bool avoid = false;
+    int lean = 0;  // +1 leans to boys, −1 to girls
+    bool dated = false;
+    int onlyPlace = -1;  // 0 reads well only first, 1 only second, −1 either
+    QString reason;      // the sentence of the strongest mark
+};
+
+class PairTable {
+public:
+    // The table of the current Velmora.dll, read on first use and kept while the file stays the
+    // same. Throws DbError.
+    static std::shared_ptr<const PairTable> current();
+    // Reads the tables through q; for tests that build a table from their own rows.
+    static std::shared_ptr<const PairTable> read(Query& q);
+
+    const PairEvidence* find(char32_t first, char32_t second) const;
+    QString sourceText(const PairEvidence& e) const { return e.source < 0 ? QString() : sources_[size_t(e.source)]; }
+    // Smoothed pointwise mutual information (bits) of the pair from the weighted evidence.
+    double association(char32_t first, char32_t second) const;
+    // For a pair no source knows: how much more often given names join the two meaning classes in
+    // this order than chance gives (bits, 0 when a class is unknown).
+    double classAssociation(char32_t first, char32_t second) const;
+    const CharReview* review(char32_t c) const;
+    // The reason a whole given name is to be avoided (the given name of a famous person), or empty.
+    QString avoidedPair(char32_t first, char32_t second) const;
+
+    struct SurnameWord {
+        QString soundsLike;
+        QStringList comicHeads;  // toneless syllables
+        QString reason;
+    };
+    const SurnameWord* surnameWord(const QString& surname) const;
+    // The reason a surname does not take a given-name character of this radical, or empty.
+    QString surnameRadicalReason(const QString& surname, int radical) const;
+
+    static quint64 key(char32_t a, char32_t b) { return (quint64(a) << 21) | b; }
+    // The weight one pair adds to the counts the association is measured on.
+    static double weight(const PairEvidence& e);
+
+private:
+    QHash<quint64, PairEvidence> pairs_;
+    std::vector<QString> sources_;
+    QHash<char32_t, double> firstMass_, secondMass_;
+    double total_ = 0;
+    QHash<char32_t, int> classOf_;
+    std::array<std::array<float, 16>, 16> classPmi_{};
+    QHash<char32_t, CharReview> reviews_;
+    QHash<quint64, QString> avoidedPairs_;
+    QHash<QString, SurnameWord> surnameWords_;
+    QHash<QString, QHash<int, QString>> surnameRadicals_;
+};
+
+// The verdict on one given name with its surname.
+struct PairVerdict {
+    int points = 0;        // added to the 音形义 score when names are ranked
+    bool unfit = false;    // keeps the name out of the recommended lists
+    QString why;           // one sentence of why the two characters go together, or empty
+    QStringList problems;  // one sentence per problem of the whole name
+};
+
+class PairJudge {
+public:
+    // quality must outlive the judge: it gives the readings, glosses and radicals of the characters.
+    PairJudge(const QualityJudge& quality, std::shared_ptr<const PairTable> table);
+    // With the table of the current Velmora.dll. Throws DbError.
+    explicit PairJudge(const QualityJudge& quality);
+
+    // withText false leaves why and problems empty: the fast path of a search.
+    PairVerdict judge(QStringView given, bool withText = true) const;
+
+private:
+    const QualityJudge* quality_;
+    std::shared_ptr<const PairTable> table_;
+    std::vector<const QualityJudge::CharFacts*> surname_;
+    std::vector<PinyinSyllable> surnameReadings_;
+    char32_t surnameCodePoint_ = 0;  // the surname's last character
+    const PairTable::SurnameWord* surnameWord_ = nullptr;
+};
+
+// The report's line of the verdict: "搭配：" and the problems, or else why the pair is good.
+QString pairFindingLine(const PairVerdict& verdict);
+
+// Two syllables a listener hardly tells apart: the same letters, or letters that differ only in
+// zh/z, ch/c, sh/s, l/n or a final -ng/-n.
+bool syllablesAlike(const PinyinSyllable& a, const PinyinSyllable& b);

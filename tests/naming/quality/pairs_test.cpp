@@ -1,0 +1,161 @@
+// How well two characters go together and how the whole name sounds with its surname, on the built
+// tables: tables of good and bad pairs with their reason, the whole-name rules, and the variety and
+// surname dependence of the recommended lists.
+#include "naming/quality/pairs.h"
+#include "naming/recommended_names.h"
+
+#include "data/query.h"
+#include "naming/classic_search.h"
+#include "naming/stroke_plans.h"
+#include "tests/support/fixture_db.h"
+#include "tests/support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString str(const char* utf8) { return QString::fromUtf8(utf8); }
+
+std::optional<ChildSex> sexOf(const char* s)
+{
+    return QString::fromUtf8(s) == QStringLiteral("男") ? ChildSex::Boy : ChildSex::Girl;
+}
+
+struct Judged {
+    QualityAssessment quality;
+    PairVerdict pair;
+    bool recommendable() const { return quality.recommendable() && !pair.unfit; }
+    int rank() const { return quality.score + pair.points; }
+};
+
+Judged judged(const char* surname, const char* given, const char* sex)
+{
+    const QualityJudge q = QualityJudge::forName(str(surname), str(given), sexOf(sex));
+    return {q.assess(str(given)), PairJudge(q).judge(str(given))};
+}
+
+bool pairTableBuilt()
+{
+    Query q(Db::Velmora);
+    return q.scalarInt("select count(*) from name_pair") > 10000;
+}
+
+TEST(NamePairs, PairsThatBelongTogetherOutrankPairsThatDoNot)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // Each bad pair of a row must rank below each good pair of the same surname and sex.
+    const struct { const char* surname; const char* sex; const char* good; const char* bad; const char* why; } cases[] = {
+        {"孙", "男", "浩然", "简豪", "a classic phrase against a simple and a bold character that mean nothing together"},
+        {"孙", "男", "思远", "胤通", "a real name and a phrase against a pair no source joins"},
+        {"王", "男", "致远", "晟图", "a set phrase against two unrelated characters"},
+        {"王", "男", "明哲", "劲增", "明哲保身 against 增, a character parents avoid"},
+        {"李", "女", "若溪", "语环", "a real name against a pair that means nothing"},
+        {"李", "女", "月岚", "知翩", "a real name against 翩 without its usual partner"},
+        {"张", "男", "子轩", "泰增", "a top name against 增"},
+        {"陈", "女", "韵涵", "彤丹", "a real name against two characters that both mean red"},
+    };
+    for (const auto& c : cases) {
+        const Judged good = judged(c.surname, c.good, c.sex);
+        const Judged bad = judged(c.surname, c.bad, c.sex);
+        EXPECT_TRUE(good.recommendable()) << c.surname << c.good << ": " << good.pair.problems.join(u'；').toStdString();
+        EXPECT_TRUE(!bad.recommendable() || bad.rank() < good.rank())
+            << c.surname << c.bad << " (" << bad.rank() << ") below " << c.good << " (" << good.rank() << "): " << c.why;
+    }
+}
+
+TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // unfit: kept out of every recommended list; problem: a sentence the verdict must hold.
+    const struct { const char* surname; const char* given; const char* sex; bool unfit; const char* problem; } cases[] = {
+        {"孙", "浩豪", "男", true, "读音相近"},             // hào háo
+        {"王", "远源", "男", true, "读音相近"},             // yuǎn yuán
+        {"李", "子紫", "女", true, "读音相近"},             // zǐ zǐ
+        {"王", "晨辰", "男", true, "读音相近"},             // chén chén
+        {"李", "婷婷", "女", false, ""},                    // a doubled name is asked for, not a clash
+        {"陈", "彤丹", "女", false, "意思相同"},             // both mean red
+        {"朱", "泰宽", "男", true, "猪"},                   // 猪太宽
+        {"吴", "德华", "男", true, "无德"},                 // 无德
+        {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
+        {"江", "海涛", "男", false, "水旁"},               // water on water
+        {"王", "增瑞", "男", true, "「增」"},               // a character parents avoid
+        {"王", "日新", "男", true, "「日」"},               // slang
+        {"李", "宇涵", "女", false, "偏男孩用字"},         // 宇 leans to boys
+        {"王", "辉阳", "男", false, "老派"},               // dated
+        {"孙", "顺康", "男", false, "读音相近"},           // sūn shùn across the boundary
+        {"陈", "雨桐", "女", false, ""},                    // a good name: no problem at all
+    };
+    for (const auto& c : cases) {
+        const Judged j = judged(c.surname, c.given, c.sex);
+        const QString problems = j.pair.problems.join(u'；');
+        EXPECT_EQ(j.pair.unfit, c.unfit) << c.surname << c.given << ": " << problems.toStdString();
+        if (*c.problem) EXPECT_TRUE(problems.contains(str(c.problem))) << c.surname << c.given << ": " << problems.toStdString();
+        else EXPECT_TRUE(problems.isEmpty()) << c.surname << c.given << ": " << problems.toStdString();
+    }
+}
+
+TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    const Judged haoran = judged("孙", "浩然", "男");
+    EXPECT_EQ(haoran.pair.why, str("浩然：出自「浩然之气」，浩大广阔，怡然自得。"));
+    for (const char* given : {"思远", "雨桐", "明哲", "子轩"}) {
+        const Judged j = judged("王", given, "女");
+        EXPECT_TRUE(j.pair.why.startsWith(str(given) + str("：")) && j.pair.why.endsWith(u'。'))
+            << given << ": " << j.pair.why.toStdString();
+    }
+}
+
+TEST(NamePairs, SyllablesAlikeByLettersAndNearSounds)
+{
+    const auto s = [](const char* digits) { return *syllableFromDigits(QString::fromLatin1(digits)); };
+    const struct { const char* a; const char* b; bool alike; } cases[] = {
+        {"hao4", "hao2", true},   {"zi3", "zi3", true},     {"zhi1", "zi3", true},  // zh/z
+        {"ying1", "yin2", true},  {"lan2", "nan2", true},   {"chen2", "cheng2", true},
+        {"hao4", "ran2", false},  {"yu3", "yuan2", false},  {"shan1", "shuang1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(syllablesAlike(s(c.a), s(c.b)), c.alike) << c.a << " " << c.b;
+}
+
+// The recommended list of the automatic classic search for a surname and sex.
+QList<RecommendedName> classicRecommended(const char* surname, ChildSex sex, int count)
+{
+    StrokePlanOptions plans;
+    plans.surname = str(surname);
+    ClassicSearchOptions o;
+    o.surname = plans.surname;
+    o.sex = sex;
+    o.planChoice = kAutomaticPlan;
+    o.plans = StrokePlanItems(plans).mid(1);
+    const std::atomic_bool searching{true};
+    QStringList lines;
+    RunClassicSearch(o, searching, [&](const QString& line) { lines << line.trimmed(); });
+    return recommendNames(QualityJudge::forSearch(str(surname), sex), candidatesFromLines(str(surname), lines), count);
+}
+
+TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    const QList<RecommendedName> zhou = classicRecommended("周", ChildSex::Girl, 30);
+    const QList<RecommendedName> lin = classicRecommended("林", ChildSex::Girl, 30);
+    ASSERT_EQ(zhou.size(), 30);
+    ASSERT_EQ(lin.size(), 30);
+    for (const auto* list : {&zhou, &lin}) {
+        std::array<QHash<QChar, int>, 2> uses;
+        for (const RecommendedName& r : *list)
+            for (int place = 0; place < r.given.size() && place < 2; ++place)
+                EXPECT_LE(++uses[size_t(place)][r.given[place]], 3) << r.given.toStdString();
+    }
+    QStringList zhouNames, linNames;
+    for (const RecommendedName& r : zhou) zhouNames << r.given;
+    for (const RecommendedName& r : lin) linNames << r.given;
+    EXPECT_NE(zhouNames, linNames) << "周 and 林 differ in sound and meaning";
+    // 林 is two trees already: no given-name character of the wood radical in its list.
+    for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
+}
+
+}  // namespace
