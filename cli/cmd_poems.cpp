@@ -6,6 +6,7 @@
 #include "data/db_error.h"
 #include "naming/poem_library.h"
 #include "naming/poem_naming.h"
+#include "naming/verse_names.h"
 
 #include <QFile>
 #include <optional>
@@ -22,6 +23,38 @@ int unreadable(CliStreams io, const DbError& e)
 bool takeSwitch(QStringList& args, const QString& name)
 {
     return args.removeAll(QStringLiteral("--") + name) > 0;
+}
+
+// poem-names without a text: the best names of the whole library or of one collection.
+int runLibraryPoemNames(const QMap<QString, QString>& options, const char* synopsis, CliStreams io)
+{
+    VerseNameRequest request;
+    request.surname = options.value("surname").trimmed();
+    if (request.surname.isEmpty() || request.surname.size() > 2)
+        return usage(io, synopsis, QStringLiteral("--surname must be one or two characters"));
+    const QString sex = options.value("sex");
+    if (sex != QStringLiteral("男") && sex != QStringLiteral("女")) return usage(io, synopsis, QStringLiteral("--sex must be 男 or 女"));
+    request.sex = sex == QStringLiteral("男") ? ChildSex::Boy : ChildSex::Girl;
+    const QString length = options.value("length", QStringLiteral("双字名"));
+    if (length != QStringLiteral("双字名") && length != QStringLiteral("单字名"))
+        return usage(io, synopsis, QStringLiteral("--length must be 双字名 or 单字名"));
+    request.oneCharacter = length == QStringLiteral("单字名");
+    const auto collection = verseCollectionNamed(options.value("collection"));
+    if (!collection) {
+        QStringList captions;
+        for (const VerseCollection& c : verseCollections()) captions << c.caption;
+        return usage(io, synopsis, QStringLiteral("--collection must be one of ") + captions.join(u' '));
+    }
+    request.collection = *collection;
+    const auto n = recommendCountOf(options.value("recommend"));
+    if (!n) return usage(io, synopsis, n.error());
+    request.count = *n;
+    try {
+        for (const VerseName& name : recommendVerseNames(request)) io.out << verseNameLine(request.surname, name) << '\n';
+    } catch (const DbError& e) {
+        return unreadable(io, e);
+    }
+    return kExitOk;
 }
 
 }  // namespace
@@ -59,6 +92,25 @@ int runPoemList(const QStringList& args, CliStreams io)
     return kExitOk;
 }
 
+int runPoemSearch(const QStringList& args, CliStreams io)
+{
+    const char* synopsis = "poem-search --text TEXT [--page N]";
+    const auto options = parseOptions(args, {"text", "page"});
+    if (!options) return usage(io, synopsis, options.error());
+    const auto page = integer(options->value("page", QStringLiteral("1")));
+    if (!page || *page < 1) return usage(io, synopsis, QStringLiteral("--page must be a number from 1"));
+    if (options->value("text").trimmed().isEmpty()) return usage(io, synopsis, QStringLiteral("--text must not be empty"));
+    try {
+        const PoemSearchPage found = SearchPoems(options->value("text"), *page - 1, kPoemSearchPageSize);
+        io.out << QStringLiteral("共%1首，第%2页").arg(found.total).arg(*page) << '\n';
+        for (const PoemHit& hit : found.hits)
+            io.out << hit.number << '\t' << hit.dynasty << '\t' << hit.author << '\t' << hit.title << '\t' << hit.line << '\n';
+    } catch (const DbError& e) {
+        return unreadable(io, e);
+    }
+    return kExitOk;
+}
+
 int runPoem(const QStringList& args, CliStreams io)
 {
     const char* synopsis = "poem --id N";
@@ -82,13 +134,21 @@ int runPoem(const QStringList& args, CliStreams io)
 int runPoemNames(const QStringList& arguments, CliStreams io)
 {
     const char* synopsis = "poem-names --surname S --sex 男|女 [--length 双字名|单字名] (--text TEXT | --text-file F) "
-                           "[--bazi --calendar 公历|农历 --year Y --month M --day D --hour H --minute MI] [--source | --recommend N]";
+                           "[--bazi --calendar 公历|农历 --year Y --month M --day D --hour H --minute MI] [--source | --recommend N]\n"
+                           "       poem-names --surname S --sex 男|女 [--length 双字名|单字名] [--collection C] --recommend N";
     QStringList args = arguments;
     const bool bazi = takeSwitch(args, QStringLiteral("bazi"));
     const bool withSource = takeSwitch(args, QStringLiteral("source"));
     const auto options = parseOptions(args, {"surname", "sex", "length", "text", "text-file", "calendar", "year",
-                                             "month", "day", "hour", "minute", "recommend"});
+                                             "month", "day", "hour", "minute", "recommend", "collection"});
     if (!options) return usage(io, synopsis, options.error());
+    // Without a text the names come from the poem library.
+    if (!options->contains("text") && !options->contains("text-file")) {
+        if (!options->contains("recommend") || bazi || withSource)
+            return usage(io, synopsis, QStringLiteral("names from the library take --recommend N, without --bazi and --source"));
+        return runLibraryPoemNames(*options, synopsis, io);
+    }
+    if (options->contains("collection")) return usage(io, synopsis, QStringLiteral("--collection takes no text"));
     std::optional<int> recommend;
     if (options->contains("recommend")) {
         if (withSource) return usage(io, synopsis, QStringLiteral("--source and --recommend exclude each other"));

@@ -61,6 +61,11 @@ const std::vector<Command>& commands()
         {"poem-names", "--surname S --sex 男|女 [--length 双字名|单字名] (--text TEXT | --text-file F) [--bazi "
                        "--calendar 公历|农历 --year Y --month M --day D --hour H --minute MI] [--source | --recommend N]",
          "the names of the poem naming page, lowest score first", runPoemNames},
+        {"poem-names", "--surname S --sex 男|女 [--length 双字名|单字名] [--collection C] --recommend N",
+         "the best names from the lines of the poem library or one collection, each with its line, title, "
+         "author and dynasty", runPoemNames},
+        {"poem-search", "--text TEXT [--page N]", "the poems whose author, title or text holds TEXT, best known "
+         "first, 20 a page: d_num, dynasty, author, title, line", runPoemSearch},
         {"article", "CID", "the title and text of a knowledge article (a1, XM018 …); status 1 when there is none", runArticle},
         {"omen", "PAGE", "the omen table of page 0 … 6 (sneezing, hot face, startled heart, barking dog, "
                          "twitching eye, hot ears, ringing ears)", runOmen},

@@ -16,9 +16,25 @@ QString containsPattern(const QString& text)
     return u'%' + escaped + u'%';
 }
 
-const QString kMatches = QStringLiteral(
-    "(d_dynasty like ?1 escape '\\' or d_author like ?1 escape '\\' or d_title like ?1 escape '\\' "
-    "or d_nr like ?1 escape '\\')");
+// The filter's condition on sg, ?1 bound to containsPattern() and ?3 to phraseQuery() of the filter
+// (?2 is the caller's): through the trigram index when the text has three characters or more, else
+// by reading every poem. Both forms name ?3, so the caller binds the same values either way.
+QString matches(const QString& filter)
+{
+    if (filter.size() >= 3)
+        return QStringLiteral("(d_dynasty like ?1 escape '\\' or d_num in (select rowid from sg_search where sg_search "
+                              "match ?3))");
+    return QStringLiteral("(d_dynasty like ?1 escape '\\' or d_author like ?1 escape '\\' or d_title like ?1 escape '\\' "
+                          "or d_nr like ?1 escape '\\') and ?3 is not null");
+}
+
+// The text as one phrase of the full-text query: quotes doubled, so nothing in it is an operator.
+QString phraseQuery(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
 
 }  // namespace
 
@@ -30,9 +46,9 @@ QList<PoemDynasty> BuildPoemTree(const QString& filter)
     if (all)
         dynasties.open(QStringLiteral("select cd_num, d_dynasty from sg group by cd_num, d_dynasty order by cd_num"));
     else
-        dynasties.open(QStringLiteral("select cd_num, d_dynasty from sg where ") + kMatches +
+        dynasties.open(QStringLiteral("select cd_num, d_dynasty from sg where ") + matches(filter) +
                            QStringLiteral(" group by cd_num, d_dynasty order by cd_num"),
-                       pattern);
+                       pattern, 0, phraseQuery(filter));
     QList<PoemDynasty> tree;
     for (; !dynasties.atEnd(); dynasties.next()) {
         PoemDynasty dynasty{dynasties.field(1).asText().trimmed(), {}};
@@ -42,9 +58,9 @@ QList<PoemDynasty> BuildPoemTree(const QString& filter)
                                         "group by au_num, d_author order by au_num"),
                          cd);
         else
-            authors.open(QStringLiteral("select au_num, d_author from sg where cd_num = ?2 and ") + kMatches +
+            authors.open(QStringLiteral("select au_num, d_author from sg where cd_num = ?2 and ") + matches(filter) +
                              QStringLiteral(" group by au_num, d_author order by au_num"),
-                         pattern, cd);
+                         pattern, cd, phraseQuery(filter));
         for (; !authors.atEnd(); authors.next())
             dynasty.authors.append({authors.field(0).asInt(), authors.field(1).asText().trimmed()});
         tree.append(dynasty);
@@ -58,15 +74,46 @@ QList<PoemEntry> AuthorPoems(int authorNumber, const QString& filter)
     if (filter.isEmpty())
         q.open(QStringLiteral("select d_num, d_title from sg where au_num = ?1 order by d_num"), authorNumber);
     else
-        q.open(QStringLiteral("select d_num, d_title from sg where au_num = ?2 and ") + kMatches +
+        q.open(QStringLiteral("select d_num, d_title from sg where au_num = ?2 and ") + matches(filter) +
                    QStringLiteral(" order by d_num"),
-               containsPattern(filter), authorNumber);
+               containsPattern(filter), authorNumber, phraseQuery(filter));
     QList<PoemEntry> poems;
     for (; !q.atEnd(); q.next()) poems.append({q.field(0).asInt(), q.field(1).asText().trimmed()});
     const QCollator collator{QLocale()};
     std::stable_sort(poems.begin(), poems.end(),
                      [&](const PoemEntry& a, const PoemEntry& b) { return collator.compare(a.title, b.title) < 0; });
     return poems;
+}
+
+PoemSearchPage SearchPoems(const QString& text, int page, int pageSize)
+{
+    PoemSearchPage result;
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty() || page < 0 || pageSize <= 0) return result;
+    // The poems whose author, title or text holds the words, best known first.
+    const QString where = wanted.size() >= 3
+                              ? QStringLiteral("d_num in (select rowid from sg_search where sg_search match ?1)")
+                              : QStringLiteral("(instr(d_author, ?1) > 0 or instr(d_title, ?1) > 0 or instr(d_nr, ?1) > 0)");
+    const QString parameter = wanted.size() >= 3 ? phraseQuery(wanted) : wanted;
+    Query q(Db::KelBirth);
+    result.total = q.scalarInt(QStringLiteral("select count(*) from sg where ") + where, parameter);
+    q.open(QStringLiteral("select d_num, d_dynasty, d_author, d_title, d_nr from sg where ") + where +
+               QStringLiteral(" order by d_rank, d_num limit ?2 offset ?3"),
+           parameter, pageSize, qint64(page) * pageSize);
+    for (; !q.atEnd(); q.next()) {
+        PoemHit hit{q.field(0).asInt(), q.field(1).asText().trimmed(), q.field(2).asText().trimmed(),
+                    q.field(3).asText().trimmed(), QString()};
+        // The line that holds the words, or the first line when they are in the title or author.
+        const QStringList lines = q.field(4).asText().split(u'\n');
+        hit.line = lines.value(0).trimmed();
+        for (const QString& line : lines)
+            if (line.contains(wanted)) {
+                hit.line = line.trimmed();
+                break;
+            }
+        result.hits.append(hit);
+    }
+    return result;
 }
 
 QString PoemText(int poemNumber)

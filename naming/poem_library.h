@@ -30,6 +30,26 @@ QList<PoemDynasty> BuildPoemTree(const QString& filter = QString());
 // system's locale (equal titles keep d_num order). Number 0, as a dynasty node gives, has none.
 QList<PoemEntry> AuthorPoems(int authorNumber, const QString& filter = QString());
 
+// One poem found by SearchPoems.
+struct PoemHit {
+    int number = 0;  // d_num
+    QString dynasty, author, title;
+    QString line;    // the first verse line holding the words; the first line when only author or title does
+};
+
+// How many poems a page of search results shows.
+inline constexpr int kPoemSearchPageSize = 20;
+
+struct PoemSearchPage {
+    int total = 0;         // poems found in all
+    QList<PoemHit> hits;   // this page's, best known first
+};
+
+// The poems whose author, title or text holds the words, literally, a page at a time (page from 0):
+// through the library's trigram index when the words have three characters or more, else by
+// reading the poems. Empty words find nothing.
+PoemSearchPage SearchPoems(const QString& text, int page, int pageSize);
+
 // The text of poem d_num, untrimmed, one verse line per text line; empty when there is no such poem.
 QString PoemText(int poemNumber);
 

@@ -4,6 +4,7 @@
 #include "app/naming/name_list_pair.h"
 #include "app/naming/recommended_list.h"
 #include "app/naming/poem_icons.h"
+#include "app/naming/verse_names_panel.h"
 #include "app/notice.h"
 #include "data/db_error.h"
 #include "data/gbk_text.h"
@@ -168,6 +169,9 @@ QWidget* PoemPage::buildBrowser()
     MemoYixuan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     selection->addWidget(MemoYixuan);
     RzPageControl4->addTab(RzTabSheet4, QStringLiteral("已选诗词(根据诗词内容或自己输入文字自动匹配取名)"));
+    // Names from the whole library or one collection, with the page's own inputs.
+    verseNames = new VerseNamesPanel([this] { return verseNamingInput(); }, RzPageControl4);
+    RzPageControl4->addTab(verseNames, QStringLiteral("诗库起名"));
 
     // On the press, not the release: selecting a dynasty closes the one before, and the rows move
     // under the mouse before the button comes up.
@@ -228,6 +232,17 @@ void PoemPage::showSourceOf(const QString& line)
 }
 
 // --- the naming ---
+
+VerseNamingInput PoemPage::verseNamingInput() const
+{
+    VerseNamingInput in;
+    in.surnameBox = Xing5->text();
+    in.oneCharacter = CBXingshi5->currentIndex() == 1;
+    in.matchChart = CBSGBZ->isChecked();
+    in.birth = readBirthInfo(birthRow);
+    in.elements = state_.elementChoice;
+    return in;
+}
 
 void PoemPage::RzBitBtn33Click()
 {

@@ -11,6 +11,8 @@
 #include <functional>
 
 class NameListPair;
+class VerseNamesPanel;
+struct VerseNamingInput;
 class RecommendedList;
 class QCheckBox;
 class QComboBox;
@@ -44,6 +46,7 @@ public:
     QLineEdit* EditTiaojian;
     QPushButton *RzBitBtn41, *RzBitBtn42, *RzBitBtn40, *RzBitBtn39;  // 查找, 显示所有, 添加到已选, 清空已选
     QPlainTextEdit* MemoYixuan;
+    VerseNamesPanel* verseNames;  // the tab "诗库起名": names from the library's lines
 
     // The name lists: ListBox3 and ListBox4 with RzBitBtn35 … RzBitBtn38, and the source of the
     // selected name under them.
@@ -76,6 +79,7 @@ private:
     QWidget* buildBrowser();
     QWidget* buildLists();
     void showSourceOf(const QString& line);
+    VerseNamingInput verseNamingInput() const;
 
     NamingState& state_;
     std::function<void()> backToNaming_;

@@ -46,7 +46,7 @@ void buildFile(const std::string& name, const fs::path& dbDir, const fs::path& o
         writer.insertRows(source.stem().string(), table.columns, table.rows);
     }
     if (name == "KelBirth")
-        writer.insertRows("sg", {"d_num", "cd_num", "d_dynasty", "au_num", "d_author", "d_title", "d_nr"},
+        writer.insertRows("sg", {"d_num", "cd_num", "d_dynasty", "au_num", "d_author", "d_title", "d_nr", "d_rank", "d_coll"},
                           readPoemLibrary(dbDir / "poems"));
     for (const auto& generated : generatedTables())
         if (generated.file == name) writer.insertRows(generated.table, generated.columns, generated.makeRows());

@@ -3,19 +3,46 @@
 #include "tsv_table.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace {
 
+constexpr size_t kTextColumn = 6;  // d_nr
+
+// The whole file; a .gz file decompressed (gzread reads a plain file as it stands, too).
+std::string readMaybeCompressed(const std::filesystem::path& path)
+{
+    gzFile file = gzopen(path.string().c_str(), "rb");
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    gzbuffer(file, 1 << 17);
+    std::string text;
+    char buffer[1 << 16];
+    int n = 0;
+    while ((n = gzread(file, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+    const bool failed = n < 0;
+    gzclose(file);
+    if (failed) throw std::runtime_error("cannot decompress " + path.string());
+    return text;
+}
+
+// The collection's name: the file name without .txt or .txt.gz.
+std::string collectionOf(const std::filesystem::path& path)
+{
+    std::string name = path.filename().string();
+    return name.substr(0, name.find('.'));
+}
+
 void readCollection(const std::filesystem::path& path, std::vector<std::vector<Cell>>& rows)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::istringstream in(readMaybeCompressed(path));
+    const std::string collection = collectionOf(path);
     const auto fail = [&](int lineNo, const std::string& why) {
         throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + why);
     };
     std::vector<Cell>* poem = nullptr;  // the record whose verse lines are being read
+    const size_t first = rows.size();
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -26,21 +53,23 @@ void readCollection(const std::filesystem::path& path, std::vector<std::vector<C
         if (!poem && line[0] == '#') continue;
         if (line[0] == '@') {
             auto fields = splitTabs(line);
-            // "@", d_num, cd_num, d_dynasty, au_num, d_author, d_title
-            if (fields.size() != 7 || fields[0] != "@") fail(lineNo, "expected @ and six fields");
-            fields.erase(fields.begin());
-            rows.emplace_back(fields.begin(), fields.end());
-            rows.back().push_back(std::string());
+            // "@", d_num, cd_num, d_dynasty, au_num, d_author, d_title, d_rank
+            if (fields.size() != 8 || fields[0] != "@") fail(lineNo, "expected @ and seven fields");
+            std::vector<Cell> row(fields.begin() + 1, fields.begin() + 7);
+            row.push_back(std::string());  // d_nr, filled by the verse lines
+            row.push_back(fields[7]);
+            row.push_back(collection);
+            rows.push_back(std::move(row));
             poem = &rows.back();
             continue;
         }
         if (!poem) fail(lineNo, "verse outside a poem");
-        std::string& text = *poem->back();
+        std::string& text = *(*poem)[kTextColumn];
         if (!text.empty()) text += '\n';
         text += line;
     }
-    for (const auto& row : rows)
-        if (row.back()->empty()) throw std::runtime_error(path.string() + ": a poem without text");
+    for (size_t i = first; i < rows.size(); ++i)
+        if (rows[i][kTextColumn]->empty()) throw std::runtime_error(path.string() + ": a poem without text");
 }
 
 }  // namespace
@@ -49,7 +78,9 @@ std::vector<std::vector<Cell>> readPoemLibrary(const std::filesystem::path& dir)
 {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        if (const std::string name = entry.path().filename().string();
+            name.ends_with(".txt") || name.ends_with(".txt.gz"))
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<std::vector<Cell>> rows;
     for (const auto& file : files) readCollection(file, rows);

@@ -122,6 +122,7 @@ TEST(HostileInput, DamagedKnowledgeFilesAreReadFailuresNeverCrashes)
         {{"poems", "--search", "明月"}, true},
         {{"poem-list", "--author", "1"}, true},
         {{"poem", "--id", "1"}, true},
+        {{"poem-search", "--text", "明月光"}, true},
         {{"poem-names", "--surname", "王", "--sex", "男", "--text", "关关雎鸠，在河之洲。"}, true},
         {{"article", "XM018"}, true},
         {{"omen", "0"}, false},

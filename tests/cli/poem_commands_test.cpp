@@ -76,3 +76,27 @@ TEST(PoemCommands, NamesFromATextWithTheirSourceAndTheRefusals)
     EXPECT_EQ(cli({"poem-names", "--surname", str("王"), "--sex", "x", "--text", str("明")}).status, kExitUsage);
     EXPECT_EQ(cli({"poem-names", "--surname", str("王"), "--sex", str("男")}).status, kExitUsage);
 }
+
+TEST(PoemCommands, NamesFromTheLibraryComeWithTheirLineAndTheSearchPages)
+{
+    BuiltDbs dbs;
+    const CommandRun names = cli({"poem-names", "--surname", str("林"), "--sex", str("女"), "--collection", str("诗经"), "--recommend", "5"});
+    ASSERT_EQ(names.status, kExitOk) << names.err.toStdString();
+    const QStringList lines = names.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        EXPECT_TRUE(fields[0].startsWith(str("林"))) << "the name";
+        EXPECT_TRUE(fields[1].contains(str("【"))) << "the line with the name marked";
+        EXPECT_TRUE(fields[2].contains(str("诗经·"))) << "title, author, dynasty";
+    }
+    EXPECT_EQ(cli({"poem-names", "--surname", str("林"), "--sex", str("女"), "--collection", str("元曲"), "--recommend", "5"}).status,
+              kExitUsage);
+    EXPECT_EQ(cli({"poem-names", "--surname", str("林"), "--sex", str("女")}).status, kExitUsage) << "neither text nor --recommend";
+
+    const CommandRun search = cli({"poem-search", "--text", str("蒹葭苍苍")});
+    ASSERT_EQ(search.status, kExitOk);
+    EXPECT_TRUE(search.out.startsWith(str("共"))) << search.out.toStdString();
+    EXPECT_TRUE(search.out.contains(str("\t蒹葭（秦风）\t蒹葭苍苍，白露为霜。\n")));
+}

@@ -53,6 +53,10 @@ TEST(Relocation, DbInfoListsEveryTableFromAMovedFolder)
         "dream.dll\tchenggu1", "dream.dll\tchenggu2", "dream.dll\tchenggu3", "dream.dll\tchenggu4",
         "dream.dll\tchenggu", "dream.dll\tshouji", "KelFile.dll\t81", "KelFile.dll\tsancai",
         "KelFile.dll\tsancai2009", "KelBirth.dll\tNoter", "KelBirth.dll\thuangdao", "KelBirth.dll\tsg",
+        // the poem search index and its own tables, and the lists of poem naming
+        "KelBirth.dll\tsg_search", "KelBirth.dll\tsg_search_data", "KelBirth.dll\tsg_search_idx",
+        "KelBirth.dll\tsg_search_docsize", "KelBirth.dll\tsg_search_config", "KelBirth.dll\tverse_function_char",
+        "KelBirth.dll\tverse_word", "KelBirth.dll\tverse_sad_char", "KelBirth.dll\tverse_gloss",
         "Tgcode.dll\thzwh", "Tgcode.dll\tjiazi", "Tgcode.dll\tShishen", "Tgcode.dll\tJQ", "Tgcode.dll\tplaces", "Velmora.dll\tword",
         "Velmora.dll\tzh", "Velmora.dll\till_sound", "Velmora.dll\teveryday_sound", "Velmora.dll\tchar_jyutping",
         "Velmora.dll\tcantonese_ill_word", "Velmora.dll\tenglish_word", "Velmora.dll\tenglish_embarrassing",

@@ -31,7 +31,12 @@ TEST(BuiltPoemLibrary, ConvertedTextsHoldNoTraditionalForms)
 {
     BuiltDbs dbs;
     Query q(Db::KelBirth);
-    // Common traditional forms, and the forms that a careless conversion leaves in verse.
-    for (const QString& ch : str("門們爲為這個說東來時會國於與後裡裏雲風馬鳥龍見閒祇衹").split(QString(), Qt::SkipEmptyParts))
+    // Common traditional forms, and the forms that a careless conversion leaves in verse. (於 stays
+    // in the reviewed words where it is read wū: see BuiltPoemLibrary.KeepsTheReviewedConversions.)
+    for (const QString& ch : str("門們爲為這個說東來時會國與後裡裏雲風馬鳥龍見閒衹").split(QString(), Qt::SkipEmptyParts))
         EXPECT_EQ(q.scalarInt("select count(*) from sg where instr(d_nr || d_title || d_author, ?) > 0", ch), 0) << ch.toStdString();
+    // 祇 only as the earth spirits (神祇) and the garden of the Buddha (祇园); "only" is 只.
+    EXPECT_EQ(q.scalarInt("select count(*) from sg where instr(replace(replace(d_nr || d_title || d_author, '神祇', ''), "
+                          "'祇园', ''), '祇') > 0"),
+              0);
 }

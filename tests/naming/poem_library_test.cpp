@@ -83,7 +83,7 @@ TEST_F(PoemLibrary, AnAuthorsPoemsComeInTitleOrderAndAFilterNarrowsThem)
 
 TEST_F(PoemLibrary, APoemsTextIsUntrimmedAndAMissingPoemHasNone)
 {
-    dbs.exec(Db::KelBirth, "insert into sg values (9, 1, '先秦', 1, '诗经·国风', '兔罝', ' 肃肃兔罝，\n椓之丁丁。 ')");
+    dbs.exec(Db::KelBirth, "insert into sg (d_num, cd_num, d_dynasty, au_num, d_author, d_title, d_nr) values (9, 1, '先秦', 1, '诗经·国风', '兔罝', ' 肃肃兔罝，\n椓之丁丁。 ')");
     EXPECT_EQ(PoemText(9), QString::fromUtf8(" 肃肃兔罝，\n椓之丁丁。 "));
     EXPECT_EQ(PoemText(99), QString());
 }
