@@ -12,7 +12,7 @@ PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev
   libgtest-dev libbenchmark-dev
-  fonts-wqy-microhei fonts-arphic-uming
+  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
   poppler-utils
   tzdata
 )
