@@ -1,6 +1,7 @@
 #include "recommended_cards.h"
 
 #include "app/naming/recommended_list.h"
+#include "naming/drawing/chart_style.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,9 +37,7 @@ public:
         p->setBrush(pal.color(QPalette::Base));
         p->drawRoundedRect(card, 6, 6);
 
-        QFont big = option.font;
-        big.setPointSizeF(option.font.pointSizeF() * 1.9);
-        big.setBold(true);
+        const QFont big = scaledFont(option.font, 1.9, true);  // the app font may be set in pixels
         p->setFont(big);
         p->setPen(pal.color(QPalette::Text));
         const QRect nameRect(card.left() + 10, card.top() + 6, card.width() - kMarkSide - 16, card.height() * 3 / 5);
@@ -119,8 +118,6 @@ void RecommendedCards::paintEvent(QPaintEvent* event)
     }
     QPainter p(viewport());
     p.setPen(palette().color(QPalette::PlaceholderText));
-    QFont f = font();
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    p.setFont(f);
+    p.setFont(scaledFont(font(), 1.2));
     p.drawText(viewport()->rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, list_.emptyText());
 }
