@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   liberfa-dev
-  fonts-wqy-microhei fonts-arphic-uming
+  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
   poppler-utils
   tzdata
 )

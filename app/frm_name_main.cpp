@@ -3,10 +3,13 @@
 #include "app/app_font.h"
 #include "app/birth_row.h"
 #include "app/notice.h"
+#include "app/naming/name_report_output.h"
+#include "app/numerology/five_grids_widget.h"
 #include "app/report_pane.h"
 #include "app/window_opening.h"
 #include "naming/quality/quality_section.h"
 #include "naming/shortlist.h"
+#include "numerology/five_grids_diagram.h"
 #include "numerology/name_report.h"
 
 #include <QBoxLayout>
@@ -96,6 +99,9 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
     BitBtnsave = addButton("BitBtnsave", QStringLiteral("保存"), &TFrmNameMain::dxBarButton2Click);
     addToShortlistButton = addButton("addToShortlistButton", QStringLiteral("加入已选"), &TFrmNameMain::addToShortlist);
     addToShortlistButton->hide();
+    reportPdfButton = addButton("reportPdfButton", QStringLiteral("起名报告书"), &TFrmNameMain::saveNameReport);
+    reportPdfButton->setToolTip(QStringLiteral("把这个名字的起名报告书保存为 PDF"));
+    printReportButton = addButton("printReportButton", QStringLiteral("打印报告书"), &TFrmNameMain::printNameReport);
     RzBitBtn4 = addButton("RzBitBtn4", QStringLiteral("退出"), &TFrmNameMain::dxBarButton5Click);
 
     RzMemo1 = new QTextEdit(this);
@@ -106,7 +112,13 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
     RzMemo1->setLineWrapMode(QTextEdit::NoWrap);
     RzMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    page->addWidget(RzMemo1);
+    // Beside the report, the five grids of the name as a diagram.
+    auto* body = new QHBoxLayout;
+    page->addLayout(body, 1);
+    body->addWidget(RzMemo1, 1);
+    fiveGrids = new FiveGridsWidget(this);
+    body->addWidget(fiveGrids, 0, Qt::AlignTop);
+    resize(std::max(width(), 675 + fiveGrids->sizeHint().width()), height());
 }
 
 void TFrmNameMain::ShowNameAnalysis(QWidget* parent, const QString& surname, const QString& sex, const QString& year,
@@ -169,16 +181,22 @@ void TFrmNameMain::FormShow()
     NameA->setFocus();
 }
 
+BirthInfo TFrmNameMain::readBirth() const
+{
+    BirthInfo birth;
+    birth.sex = Sex->currentText();
+    birth.calendarKind = ComDate->currentText();
+    birth.year = SYear->currentText();
+    birth.month = SMonth->currentText();
+    birth.day = Sday->currentText();
+    birth.hour = Shour->currentText();
+    birth.minute = RzComboBox8->currentText();
+    return birth;
+}
+
 void TFrmNameMain::RzButton1Click()
 {
-    NameReportInput in{NameA->text(), NameB->text(), {}};
-    in.birth.sex = Sex->currentText();
-    in.birth.calendarKind = ComDate->currentText();
-    in.birth.year = SYear->currentText();
-    in.birth.month = SMonth->currentText();
-    in.birth.day = Sday->currentText();
-    in.birth.hour = Shour->currentText();
-    in.birth.minute = RzComboBox8->currentText();
+    NameReportInput in{NameA->text(), NameB->text(), readBirth()};
 
     const Report report = buildNameReport(in, QDate::currentDate(), qualitySectionLines);
     if (report.changesPane()) {
@@ -186,6 +204,9 @@ void TFrmNameMain::RzButton1Click()
         storedGiven_ = in.givenName.trimmed();
     }
     showReport(this, RzMemo1, report);
+    if (report.complete() && !report.lines.isEmpty()) {
+        fiveGrids->setDiagram(FiveGridsDiagramOf(storedSurname_, storedGiven_));  // strokes are quiet lookups
+    }
 }
 
 void TFrmNameMain::dxBarButton2Click()
@@ -196,4 +217,27 @@ void TFrmNameMain::dxBarButton2Click()
 void TFrmNameMain::dxBarButton5Click()
 {
     close();
+}
+
+// The report book of the name in the boxes, with the birth of the boxes; a name that does not pass
+// the analysis's checks gets its message instead.
+std::optional<NameReportDocumentInput> TFrmNameMain::reportDocumentInput()
+{
+    const NameReportInput in{NameA->text(), NameB->text(), readBirth()};
+    const Report checked = buildNameReport(in, QDate::currentDate());
+    if (!checked.complete()) {
+        if (!checked.message.isEmpty()) showNotice(this, checked.message);
+        return std::nullopt;
+    }
+    return NameReportDocumentInput{in.surname.trimmed(), in.givenName.trimmed(), source_, in.birth, QDate::currentDate()};
+}
+
+void TFrmNameMain::saveNameReport()
+{
+    if (const auto in = reportDocumentInput()) saveNameReportPdf(this, *in, askReportPath);
+}
+
+void TFrmNameMain::printNameReport()
+{
+    if (const auto in = reportDocumentInput()) ::printNameReport(this, *in);
 }

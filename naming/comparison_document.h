@@ -18,7 +18,9 @@ struct ComparisonDocumentInput {
     std::optional<BirthInfo> birth;  // nothing when no birth moment was given
 };
 
-// 出生：公历2024年05月01日12点0分（农历甲辰(龙年)三月廿三），男; 八字五行：缺木水. Empty without a birth.
+// 出生：公历2024年05月01日12点0分（农历甲辰(龙年)三月廿三），男; 出生地：广州市（东经113.26°） when a
+// place or longitude is given; 八字：甲辰 戊辰 …（日主 丙火） when the chart can be cast; 八字五行：缺木水.
+// Empty without a birth.
 QStringList birthDetailLines(const std::optional<BirthInfo>& birth, const ComparisonTable& table);
 
 // The report lines of one name printed under the table. Throws as the name reports do when a

@@ -1,9 +1,11 @@
 #include "bazi_page.h"
 
+#include "app/calendar/bazi_chart_widget.h"
 #include "app/calendar/bazi_times_window.h"
 #include "app/calendar/element_bar_chart.h"
 #include "app/report_pane.h"
 #include "app/window_opening.h"
+#include "calendar/bazi_chart_view.h"
 #include "calendar/bazi_report.h"
 #include "calendar/element_strength.h"
 #include "calendar/missing_elements.h"
@@ -41,9 +43,14 @@ BaziPage::BaziPage(QWidget* parent) : QWidget(parent)
     auto* body = new QHBoxLayout;
     page->addLayout(body, 1);
     Memo1 = addReportPane(this, body, "Memo1");
+    // Beside the report: the chart as a picture, and under it the shares of the five elements.
+    auto* pictures = new QVBoxLayout;
+    body->addLayout(pictures);
+    BaziChart = new BaziChartWidget(this);
+    pictures->addWidget(BaziChart);
     ElementBars = new ElementBarChart(this);
-    ElementBars->setFixedWidth(260);
-    body->addWidget(ElementBars, 0, Qt::AlignTop);
+    pictures->addWidget(ElementBars);
+    pictures->addStretch();
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     REbazi = new QPlainTextEdit(this);
     REbazi->setObjectName(QStringLiteral("REbazi"));
@@ -57,7 +64,10 @@ void BaziPage::RzButton2Click()
         Memo1->setPlainText(REbazi->toPlainText());
         Memo1->moveCursor(QTextCursor::Start);
         // The same cast as the report's, so the bars show the shares its lines print.
-        if (const auto chart = CastBirthChart(in.birth)) ElementBars->setShares(ElementStrengthOf(*chart).shares);
+        if (const auto chart = CastBirthChart(in.birth)) {
+            ElementBars->setShares(ElementStrengthOf(*chart).shares);
+            BaziChart->setView(BaziChartViewOf(*chart, QDate::currentDate().year()));
+        }
     }
 }
 

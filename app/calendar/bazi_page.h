@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class BaziChartWidget;
 class ElementBarChart;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,6 +21,7 @@ public:
     BirthRow birthRow2;  // Xing2, NameB2, CBsex2, ComDate2, SYear2, SMonth2, Sday2, Shour2, CBFen2
     QPushButton *RzButton2, *RzBitBtn8;  // "分析", "保存"
     QPlainTextEdit *Memo1, *REbazi;
+    BaziChartWidget* BaziChart;    // the chart of the last report as a picture
     ElementBarChart* ElementBars;  // the shares of the five elements of the last report
     SavePathAsker askSavePath = defaultSavePathAsker();
     QPushButton* baziTimesButton;  // "八字反查": the birth periods of a chart

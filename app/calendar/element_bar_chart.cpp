@@ -1,5 +1,8 @@
 #include "element_bar_chart.h"
 
+#include "app/element_colours.h"
+
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,10 +42,7 @@ void ElementBarChart::clear()
 
 QColor ElementBarChart::elementColour(int element)
 {
-    static const std::array<QColor, 5> colours = {QColor(0x2e, 0x8b, 0x57), QColor(0xd9, 0x40, 0x2b),
-                                                  QColor(0xc0, 0x8a, 0x2e), QColor(0xa0, 0xa4, 0xaa),
-                                                  QColor(0x2b, 0x6c, 0xb0)};
-    return colours.at(std::size_t(element) % colours.size());
+    return ::elementColour(element, QGuiApplication::palette());
 }
 
 QRect ElementBarChart::barRect(int element) const
@@ -68,6 +68,6 @@ void ElementBarChart::paintEvent(QPaintEvent*)
         p.drawText(QRect(row.left(), row.top(), kLabelWidth, kRowHeight), Qt::AlignCenter, kElements.at(e));
         p.drawText(QRect(valueLeft, row.top(), kValueWidth, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number((*shares_)[e], 'f', 1) + u'%');
-        if (const QRect bar = barRect(e); !bar.isEmpty()) p.fillRect(bar, elementColour(e));
+        if (const QRect bar = barRect(e); !bar.isEmpty()) p.fillRect(bar, ::elementColour(e, palette()));
     }
 }

@@ -17,7 +17,7 @@ public:
     void clear();
     const std::optional<std::array<double, 5>>& shares() const { return shares_; }
 
-    // 木 green, 火 red, 土 ochre, 金 silver, 水 blue.
+    // The element's colour on the application's palette (app/element_colours.h).
     static QColor elementColour(int element);
     // Where the bar of an element is drawn, in widget coordinates (empty for a share of 0).
     QRect barRect(int element) const;

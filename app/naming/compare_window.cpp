@@ -2,11 +2,13 @@
 
 #include "app/frm_name_main.h"
 #include "app/naming/comparison_model.h"
+#include "app/naming/name_report_output.h"
 #include "app/notice.h"
 #include "app/window_opening.h"
 #include "calendar/missing_elements.h"
 
 #include <QBoxLayout>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -60,10 +62,13 @@ CompareWindow::CompareWindow(QWidget* parent)
     exportTableButton = add("exportTableButton", QStringLiteral("导出表格"));
     exportPdfButton = add("exportPdfButton", QStringLiteral("导出PDF"));
     printButton = add("printButton", QStringLiteral("打印"));
+    reportButton = add("reportButton", QStringLiteral("起名报告书"));
+    reportButton->setToolTip(QStringLiteral("把选中的名字的起名报告书保存为 PDF"));
     closeButton = add("closeButton", QStringLiteral("关闭"));
     connect(exportTableButton, &QPushButton::clicked, this, &CompareWindow::exportTable);
     connect(exportPdfButton, &QPushButton::clicked, this, &CompareWindow::exportPdf);
     connect(printButton, &QPushButton::clicked, this, &CompareWindow::printComparison);
+    connect(reportButton, &QPushButton::clicked, this, &CompareWindow::saveReportOfSelected);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -89,6 +94,8 @@ void CompareWindow::exportTable()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(comparisonCsv(document_.table)) < 0 || !file.commit())
         showNotice(this, QStringLiteral("无法写入文件：") + path);
+    else
+        showNotice(this, savedFileNotice(QStringLiteral("比较表格"), path));
 }
 
 void CompareWindow::exportPdf()
@@ -98,7 +105,8 @@ void CompareWindow::exportPdf()
     if (path.isEmpty()) return;
     path = withSuffix(path, QStringLiteral(".pdf"));
     runAction(this, [&] {
-        if (const auto written = writeComparisonPdf(path, document_); !written) showNotice(this, written.error());
+        const auto written = writeComparisonPdf(path, document_);
+        showNotice(this, written ? savedFileNotice(QStringLiteral("比较PDF"), path) : written.error());
     });
 }
 
@@ -111,6 +119,18 @@ void CompareWindow::printComparison()
     dialog.setWindowTitle(QStringLiteral("打印"));
     if (dialog.exec() != QDialog::Accepted) return;
     runAction(this, [&] { paintComparison(document_, printer); });
+}
+
+void CompareWindow::saveReportOfSelected()
+{
+    const QModelIndexList picked = table->selectionModel() ? table->selectionModel()->selectedRows() : QModelIndexList();
+    const int row = picked.isEmpty() ? (document_.table.rows.size() == 1 ? 0 : -1) : sorted_->mapToSource(picked.front()).row();
+    if (row < 0 || row >= int(document_.table.rows.size())) {
+        showNotice(this, QStringLiteral("请先在表中选中一个名字"));
+        return;
+    }
+    const ComparisonRow& name = document_.table.rows[size_t(row)];
+    saveNameReportPdf(this, {name.surname, name.givenName, name.source, document_.birth, QDate::currentDate()}, askSavePath);
 }
 
 void CompareWindow::openAnalysisOfRow(const QModelIndex& index)

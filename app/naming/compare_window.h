@@ -31,12 +31,13 @@ public:
 
     QLabel* birthLabel;
     QTableView* table;
-    QPushButton *exportTableButton, *exportPdfButton, *printButton, *closeButton;
+    QPushButton *exportTableButton, *exportPdfButton, *printButton, *reportButton, *closeButton;
 
 public slots:
     void exportTable();        // 导出表格
     void exportPdf();          // 导出PDF
     void printComparison();    // 打印
+    void saveReportOfSelected();  // 起名报告书 of the selected name, as PDF
     void openAnalysisOfRow(const QModelIndex& index);
 
 private:

@@ -3,12 +3,15 @@
 #include "app/frm_name_main.h"
 #include "app/naming/compare_window.h"
 #include "app/naming/name_list_model.h"
+#include "app/naming/name_report_output.h"
 #include "app/notice.h"
 #include "app/skin.h"
 #include "naming/given_name_cut.h"
 #include "naming/shortlist_file.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QTabBar>
@@ -95,6 +98,32 @@ void NameListPair::addChosenActions()
     connect(openChosenButton, &QPushButton::clicked, this, &NameListPair::openChosen);
     connect(compareChosenButton, &QPushButton::clicked, this, &NameListPair::compareChosen);
     chosenList->installEventFilter(this);  // the Delete key removes, as 移除 does
+
+    // The context menu of a chosen name: its analysis, its report book, its removal.
+    chosenList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto addAction = [&](const QString& text, void (NameListPair::*slot)()) {
+        auto* action = new QAction(text, chosenList);
+        connect(action, &QAction::triggered, this, slot);
+        chosenList->addAction(action);
+    };
+    addAction(QStringLiteral("查看详细分析"), &NameListPair::openCurrentChosen);
+    addAction(QStringLiteral("起名报告书（PDF）"), &NameListPair::saveReportOfChosen);
+    addAction(QStringLiteral("移除"), &NameListPair::removeChosen);
+}
+
+void NameListPair::openCurrentChosen()
+{
+    openSelectedLine(chosenList);
+}
+
+void NameListPair::saveReportOfChosen()
+{
+    const QModelIndex current = chosenList->currentIndex();
+    if (!current.isValid() || size_t(current.row()) >= shortlist().names().size()) return;
+    const ShortlistName& name = shortlist().names()[size_t(current.row())];
+    std::optional<BirthInfo> birth;
+    if (inputs_) birth = inputs_().birth;
+    saveNameReportPdf(this, {name.surname, name.givenName, name.source, birth, QDate::currentDate()}, askSavePath);
 }
 
 bool NameListPair::eventFilter(QObject* watched, QEvent* event)
@@ -165,7 +194,11 @@ QListView* NameListPair::addListTab(const QString& tab, const QString& listName,
 
 void NameListPair::addToChosen()
 {
-    const QString line = selectedLine(resultList);
+    addLineToChosen(selectedLine(resultList));
+}
+
+void NameListPair::addLineToChosen(const QString& line)
+{
     if (line.isEmpty() || chosen_->contains(line)) return;
     chosen_->append({line});
 }

@@ -66,6 +66,8 @@ public:
     // The analysis of a name already cut from its line (the list-mode grid's "名称" cell); an empty
     // name opens nothing.
     void openAnalysisOfName(const QString& name);
+    // Adds a result line's name to the shortlist unless it holds it already.
+    void addLineToChosen(const QString& line);
 
 public slots:
     void addToChosen();   // the selected result line, unless the chosen list holds it already
@@ -76,6 +78,8 @@ public slots:
     void saveChosen();      // the shortlist to a file the user picks
     void openChosen();      // names from such a file added to the shortlist
     void compareChosen();   // the compare window for the shortlist and the page's birth row
+    void openCurrentChosen();   // the analysis of the current chosen name
+    void saveReportOfChosen();  // the 起名报告书 of the current chosen name, as PDF
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "app/naming/name_list_model.h"
 #include "app/naming/element_source_box.h"
 #include "app/naming/name_list_pair.h"
+#include "app/naming/recommended_cards.h"
 #include "app/naming/recommended_list.h"
 #include "app/naming/tmythread.h"
 #include "app/notice.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -216,7 +218,16 @@ void NamingPage::buildResults()
     results->setSpacing(4);
     static_cast<QVBoxLayout*>(layout())->addLayout(results, 1);
 
-    MemoSuccess = new QPlainTextEdit(this);
+    // The result area opens on the recommended names; every name the search found (the all-names
+    // pane or the list modes' grid) is the second tab.
+    resultTabs = new QTabWidget(this);
+    resultTabs->setObjectName(QStringLiteral("resultTabs"));
+    results->addWidget(resultTabs, 1);
+    auto* allNames = new QWidget(resultTabs);
+    auto* allNamesLayout = new QVBoxLayout(allNames);
+    allNamesLayout->setContentsMargins(0, 0, 0, 0);
+
+    MemoSuccess = new QPlainTextEdit(allNames);
     MemoSuccess->setObjectName(QStringLiteral("MemoSuccess"));
     MemoSuccess->setReadOnly(true);
     // A Chinese character two blanks wide, so the 16-byte cells line up; one pixel smaller than the
@@ -226,10 +237,11 @@ void NamingPage::buildResults()
     MemoSuccess->setFont(cells);
     MemoSuccess->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoSuccess->setUndoRedoEnabled(false);
-    results->addWidget(MemoSuccess, 1);
-    RzStringGrid1 = new QTableWidget(this);
+    allNamesLayout->addWidget(MemoSuccess);
+    RzStringGrid1 = new QTableWidget(allNames);
     RzStringGrid1->setObjectName(QStringLiteral("RzStringGrid1"));
-    results->addWidget(RzStringGrid1, 1);
+    allNamesLayout->addWidget(RzStringGrid1);
+    resultTabs->addTab(allNames, QStringLiteral("全部名字"));
     connect(RzStringGrid1, &QTableWidget::cellDoubleClicked, this, &NamingPage::RzStringGrid1DblClick);
 
     RzPageControl2 = new NameListPair({QStringLiteral("RzPageControl2"), QStringLiteral("高分名字"),
@@ -250,6 +262,9 @@ void NamingPage::buildResults()
     RzBitBtn29 = RzPageControl2->copyChosenButton;
     RzBitBtn30 = RzPageControl2->clearChosenButton;
     recommendedList = new RecommendedList(*RzPageControl2, QStringLiteral("ListBoxRecommended"));
+    recommendedCards = new RecommendedCards(*recommendedList, resultTabs);
+    resultTabs->insertTab(0, recommendedCards, QStringLiteral("推荐名字"));
+    resultTabs->setCurrentIndex(0);
     connect(RzPageControl2, &NameListPair::namesCopied, searchStatus,
             [this](qsizetype count) { searchStatus->setText(copiedNamesText(count)); });
 }
@@ -258,14 +273,41 @@ void NamingPage::setUpResultGrid()
 {
     QStringList headings;
     for (const char* heading : listColumnHeadings()) headings << QString::fromUtf8(heading);
-    const int widths[] = {36, 61, 61, 130, 58, 73, 90, 56, 30};
+    // The idiom mode adds where each name comes from and what its characters mean.
+    headings << QStringLiteral("成语") << QStringLiteral("寓意");
+    const int widths[] = {36, 61, 61, 130, 58, 73, 90, 56, 30, 80, 260};
     // The heading row is the grid's header; below it one page of data rows.
     RzStringGrid1->setColumnCount(int(headings.size()));
     RzStringGrid1->setRowCount(state_.ListPageSize);
     RzStringGrid1->setHorizontalHeaderLabels(headings);
     RzStringGrid1->verticalHeader()->hide();  // no fixed column
-    for (int c = 0; c < int(headings.size()); ++c) RzStringGrid1->setColumnWidth(c, widths[c]);
+    QHeaderView* header = RzStringGrid1->horizontalHeader();
+    for (int c = 0; c < int(headings.size()); ++c) {
+        // Never narrower than the heading: "分数" does not fit 30 pixels in the desktop's font.
+        gridMinimumWidths_ << std::max(widths[c], header->sectionSizeHint(c));
+        RzStringGrid1->setColumnWidth(c, gridMinimumWidths_.back());
+    }
+    showIdiomColumns(false);
     RzStringGrid1->hide();
+}
+
+void NamingPage::showIdiomColumns(bool shown)
+{
+    for (int c = kListColumnCount; c < RzStringGrid1->columnCount(); ++c) RzStringGrid1->setColumnHidden(c, !shown);
+}
+
+// Each column as wide as its widest cell of the page shown, and never narrower than at the start;
+// the meaning column stops at a readable width (its tool tip holds the whole text).
+void NamingPage::fitGridColumns()
+{
+    constexpr int kWidestMeaning = 360;
+    const int last = listMode_ == ListMode::Idiom ? RzStringGrid1->columnCount() : kListColumnCount;
+    for (int c = 0; c < last; ++c) {
+        RzStringGrid1->resizeColumnToContents(c);
+        int width = std::max(gridMinimumWidths_.value(c), RzStringGrid1->columnWidth(c));
+        if (c == kListColumnCount + 1) width = std::min(width, kWidestMeaning);
+        RzStringGrid1->setColumnWidth(c, width);
+    }
 }
 
 // --- Options and stroke plans ---
@@ -397,7 +439,7 @@ void NamingPage::startClassic(const ClassicSearchOptions& options)
     state_.searching = true;
     MemoSuccess->clear();
     RzPageControl2->results().clear();
-    recommendedList->clear();
+    recommendedList->searchStarted();
     runningOptions_ = options;
     takePartialRow(state_);
     listResult_.reset();
@@ -466,6 +508,7 @@ void NamingPage::classicDone()
 void NamingPage::showProgress(qsizetype found, SearchProgress progress)
 {
     searchStatus->setText(foundNamesText(found, progress));
+    resultTabs->setTabText(1, QStringLiteral("全部名字 (%L1)").arg(found));
 }
 
 std::optional<int> NamingPage::pickScore() const
@@ -490,6 +533,7 @@ void NamingPage::PlaceNameLines(const QStringList& lines)
 void NamingPage::RzBitBtn2Click()
 {
     if (RzBitBtn2->text() != QStringLiteral("停止起名")) {
+        resultTabs->setCurrentIndex(1);  // the next page is shown in the grid
         showNextListPage();
         return;
     }

@@ -19,6 +19,7 @@
 
 class ElementSourceBox;
 class NameListPair;
+class RecommendedCards;
 class RecommendedList;
 class QCheckBox;
 class QComboBox;
@@ -65,6 +66,9 @@ public:
     QPushButton *BtnFuzhi, *RzBitBtn24, *RzBitBtn29, *RzBitBtn30;
     // The third tab, "推荐名字": the best names of the last search of any mode.
     RecommendedList* recommendedList;
+    // The result area's tabs: the recommended names as cards first, then every name found.
+    QTabWidget* resultTabs;
+    RecommendedCards* recommendedCards;
     QLabel* searchStatus;  // whether a search runs, and how many names it has found
 
     // The running or last classic worker; none before the first start.
@@ -97,6 +101,8 @@ private:
     void buildOptions();
     void buildResults();
     void setUpResultGrid();
+    void showIdiomColumns(bool shown);
+    void fitGridColumns();
     std::optional<ClassicSearchOptions> classicOptions();
     void rebuildPlansIfStale();
     void follow(ClassicSearchRun::Step step);
@@ -133,5 +139,6 @@ private:
     std::optional<ListResult> listResult_;
     ListPager listPager_;
     ListMode listMode_ = ListMode::List;
+    QList<int> gridMinimumWidths_;  // the grid's columns at the start, widened to their headings
     QRandomGenerator listRandom_ = QRandomGenerator::securelySeeded();
 };

@@ -10,6 +10,7 @@
 #include "calendar/missing_elements.h"
 #include "naming/element_source.h"
 #include "naming/idiom_list.h"
+#include "naming/idiom_meaning.h"
 #include "naming/list_search.h"
 #include "naming/name_placement.h"
 
@@ -112,15 +113,24 @@ void NamingPage::showNextListPage()
     // A pick score that is no number picks nothing, as in the classic mode.
     const std::optional<int> pick = pickScore();
     QStringList picked;
+    const GlossOf glossOf = cachedGlossLookup();
     const std::vector<int> rows = listPager_.nextPage(state_.ListPageSize, listRandom_);
     for (int r = 0; r < int(rows.size()); ++r) {
         const NameRow row = result.row(rows[size_t(r)], r + 1);
         for (int c = 0; c < kListColumnCount; ++c)
             RzStringGrid1->setItem(r, c, new QTableWidgetItem(cellText(row, ListColumn(c))));
-        if (listMode_ == ListMode::Idiom)
-            RzStringGrid1->item(r, int(ListColumn::Name))->setToolTip(idiomToolTip(row.givenName()));
+        if (listMode_ == ListMode::Idiom) {
+            const QString given = row.givenName();
+            RzStringGrid1->item(r, int(ListColumn::Name))->setToolTip(idiomToolTip(given));
+            RzStringGrid1->setItem(r, kListColumnCount, new QTableWidgetItem(idiomOfName(given)));
+            auto* meaning = new QTableWidgetItem(meaningOfName(given, glossOf));
+            meaning->setToolTip(meaning->text());
+            RzStringGrid1->setItem(r, kListColumnCount + 1, meaning);
+        }
         if (pick && row.score() >= *pick) picked << pickLine(row);
     }
+    showIdiomColumns(listMode_ == ListMode::Idiom);
+    fitGridColumns();
     RzPageControl2->results().append(picked);
     RzBitBtn2->setEnabled(listPager_.moreToShow());
 }

@@ -1,8 +1,10 @@
 // The bazi page with a birthplace and its bar chart of the five elements, driven as a user does.
 #include "app/birth_place_box.h"
+#include "app/calendar/bazi_chart_widget.h"
 #include "app/calendar/bazi_page.h"
 #include "app/calendar/bazi_times_window.h"
 #include "app/calendar/element_bar_chart.h"
+#include "app/element_colours.h"
 #include "calendar/element_strength.h"
 #include "calendar/unknown_hour.h"
 #include "tests/support/fixture_db.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,4 +125,48 @@ TEST(BaziPage, TheReverseSearchStartsFromTheRowsChartAndListsItsBirth)
     EXPECT_EQ(window->summary->text(), str("没有这样的八字：癸年的寅月是甲寅，不是丙寅"));
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+}
+
+TEST(BaziPage, TheChartIsDrawnBesideTheReportInTheElementsColours)
+{
+    BuiltDbs dbs;
+    BaziPage page;
+    page.resize(1400, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_FALSE(page.BaziChart->view()) << "no chart before the first report";
+
+    fillBirth(page, "1984", "2", "4", "午 12");
+    QTest::mouseClick(page.RzButton2, Qt::LeftButton);
+    ASSERT_TRUE(page.BaziChart->view());
+    const BaziChartView& view = *page.BaziChart->view();
+    QStringList pillars;
+    for (const PillarView& p : view.pillars) pillars << p.stem + p.branch;
+    EXPECT_TRUE(page.Memo1->toPlainText().contains(str("八字：") + pillars.join(QStringLiteral("   "))));
+    EXPECT_TRUE(page.BaziChart->isVisible());
+    EXPECT_GE(page.BaziChart->height(), page.BaziChart->heightForWidth(page.BaziChart->width())) << "nothing cut";
+    EXPECT_GE(page.BaziChart->geometry().left(), page.Memo1->geometry().right()) << "beside the report";
+
+    // Each element's colour appears in the picture: stems and branches are drawn in them.
+    const QImage image = page.BaziChart->grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y) & 0xffffff);
+    QSet<int> used;
+    for (const PillarView& p : view.pillars) used << p.stemElement << p.branchElement;
+    for (int e : used) EXPECT_TRUE(seen.contains(elementColour(e, page.palette()).rgb() & 0xffffff)) << e;
+}
+
+TEST(ElementColours, ReadOnTheLightAndTheDarkPalette)
+{
+    QPalette light, dark;
+    light.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+    EXPECT_FALSE(isDarkPalette(light));
+    EXPECT_TRUE(isDarkPalette(dark));
+    for (int e = 0; e < 5; ++e) {
+        // Clearly darker than a light window and clearly lighter than a dark one.
+        EXPECT_LT(elementColour(e, light).lightness(), 150) << e;
+        EXPECT_GT(elementColour(e, dark).lightness(), 130) << e;
+    }
 }

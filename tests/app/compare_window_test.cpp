@@ -143,7 +143,36 @@ TEST_F(CompareWindowTest, ExportsTheTableAsCsvAndTheComparisonAsPdf)
         return dir.filePath("无此目录/比较.csv");
     };
     QTest::mouseClick(window->exportTableButton, Qt::LeftButton);
-    EXPECT_EQ(notices.notices, QStringList{"提示:无法写入文件：" + dir.filePath("无此目录/比较.csv")});
+    // Each saved file says where it went; a failure says why.
+    EXPECT_EQ(notices.notices, (QStringList{"提示:比较表格已保存到：\n" + dir.filePath("比较.csv"),
+                                            "提示:比较PDF已保存到：\n" + dir.filePath("比较.pdf"),
+                                            "提示:无法写入文件：" + dir.filePath("无此目录/比较.csv")}));
+    window->close();
+    expectClosed();
+}
+
+TEST_F(CompareWindowTest, WritesTheReportBookOfTheSelectedName)
+{
+    QTemporaryDir dir;
+    open();
+    QStringList asked;
+    window->askSavePath = [&](QWidget*, const QString& caption, const QString& proposed, const QString&) {
+        asked << caption + ":" + proposed;
+        return dir.filePath("报告");
+    };
+    QTest::mouseClick(window->reportButton, Qt::LeftButton);
+    EXPECT_EQ(notices.notices, QStringList{"提示:请先在表中选中一个名字"});
+    EXPECT_TRUE(asked.isEmpty());
+
+    const QRect cell = window->table->visualRect(window->table->model()->index(1, 0));
+    QTest::mouseClick(window->table->viewport(), Qt::LeftButton, {}, cell.center());
+    const QString name = shownNames(window->table).at(1);
+    QTest::mouseClick(window->reportButton, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{"保存起名报告书:" + name + "起名报告书.pdf"});
+    QFile pdf(dir.filePath("报告.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the suffix is added";
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+    EXPECT_EQ(notices.notices.last(), "提示:起名报告书已保存到：\n" + dir.filePath("报告.pdf"));
     window->close();
     expectClosed();
 }

@@ -158,11 +158,13 @@ TEST_F(MainWindowFixture, ResultGridHasItsHeadingsWidthsAndOnePageOfRows)
     const QStringList headings = {"编号", "名称", "繁体字", "拼音", "五行", "笔画", "五格", "三才", "分数"};
     const int widths[] = {36, 61, 61, 130, 58, 73, 90, 56, 30};
     QTableWidget* grid = window.namingPage->RzStringGrid1;
-    ASSERT_EQ(grid->columnCount(), 9);
+    ASSERT_EQ(grid->columnCount(), 11) << "the idiom mode's 成语 and 寓意 follow";
     for (int c = 0; c < 9; ++c) {
         EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), headings[c]);
-        EXPECT_EQ(grid->columnWidth(c), widths[c]);
+        // As specified, widened only where the heading would not fit.
+        EXPECT_EQ(grid->columnWidth(c), std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c))) << c;
     }
+    EXPECT_TRUE(grid->isColumnHidden(9) && grid->isColumnHidden(10)) << "shown in the idiom mode only";
     EXPECT_EQ(grid->rowCount(), 500);
     EXPECT_FALSE(grid->isVisible());
 }

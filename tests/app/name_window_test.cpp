@@ -1,4 +1,5 @@
 #include "app/frm_name_main.h"
+#include "app/numerology/five_grids_widget.h"
 #include "tests/app/notice_recorder.h"
 #include "data/text_file.h"
 #include "tests/support/fixture_db.h"
@@ -119,4 +120,40 @@ TEST_F(NameWindowFixture, AFailedSaveIsTold)
     QTest::mouseClick(window.BitBtnsave, Qt::LeftButton);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].startsWith("提示:保存失败")) << notices[0].toStdString();
+}
+
+TEST(NameWindowPictures, TheFiveGridsStandBesideTheReportAndTheReportBookIsSaved)
+{
+    BuiltDbs dbs;
+    NoticeRecorder recorder;
+    TFrmNameMain window;
+    window.fill("林", "男", "2024", "宇轩", 0, "30", "午 12", "1", "5");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.fiveGrids->diagram());
+    EXPECT_EQ(window.fiveGrids->diagram()->values, FiveGridsOf("林", "宇轩"));
+    EXPECT_TRUE(window.fiveGrids->isVisible());
+    EXPECT_GE(window.fiveGrids->geometry().left(), window.RzMemo1->geometry().right()) << "beside the report";
+    EXPECT_GE(window.fiveGrids->height(), window.fiveGrids->sizeHint().height()) << "nothing cut";
+
+    QTemporaryDir dir;
+    QStringList asked;
+    window.askReportPath = [&](QWidget*, const QString& caption, const QString& proposed, const QString&) {
+        asked << caption + ":" + proposed;
+        return dir.filePath("林宇轩");
+    };
+    QTest::mouseClick(window.reportPdfButton, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{"保存起名报告书:林宇轩起名报告书.pdf"});
+    QFile pdf(dir.filePath("林宇轩.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+    EXPECT_EQ(recorder.notices, QStringList{"提示:起名报告书已保存到：\n" + dir.filePath("林宇轩.pdf")});
+
+    // A name the analysis refuses is refused here too, with its message and no file.
+    window.NameB->clear();
+    asked.clear();
+    QTest::mouseClick(window.reportPdfButton, Qt::LeftButton);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(recorder.notices.last(), "提示:名不能为空!");
+    window.close();
 }
