@@ -8,7 +8,6 @@ namespace {
 constexpr std::array<QRgb, 5> kOnLight = {0x1f8a4c, 0xcc2f22, 0x9a6224, 0xb08500, 0x1d5fae};
 // ... and light enough on a dark one.
 constexpr std::array<QRgb, 5> kOnDark = {0x62d394, 0xff7a6b, 0xdcae74, 0xf2cc55, 0x73b2ff};
-constexpr int kMidLightness = 128;
 
 ChartStyle styleOf(const std::array<QRgb, 5>& colours, const QFont& font)
 {
@@ -19,11 +18,6 @@ ChartStyle styleOf(const std::array<QRgb, 5>& colours, const QFont& font)
 }
 
 }  // namespace
-
-bool isDarkPalette(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightness() < kMidLightness;
-}
 
 QColor elementColour(int element, const QPalette& palette)
 {

@@ -3,13 +3,13 @@
 // are lighter, so they read on the dark background; on paper they are those of the light palette.
 #pragma once
 
+#include "app/skin.h"
 #include "naming/drawing/chart_style.h"
 
 #include <QColor>
 #include <QPalette>
 
-// Indexed 木 0, 火 1, 土 2, 金 3, 水 4.
-bool isDarkPalette(const QPalette& palette);
+// The colour of an element (木 0 … 水 4); lighter on a dark palette (isDarkPalette, app/skin.h).
 QColor elementColour(int element, const QPalette& palette);
 // The style of the chart drawings in a window with this palette and font.
 ChartStyle chartStyleFor(const QPalette& palette, const QFont& font);

@@ -224,7 +224,7 @@ void TFrmNameMain::dxBarButton5Click()
 std::optional<NameReportDocumentInput> TFrmNameMain::reportDocumentInput()
 {
     const NameReportInput in{NameA->text(), NameB->text(), readBirth()};
-    const Report checked = buildNameReport(in, QDate::currentDate());
+    const Report checked = buildNameReport(in, QDate::currentDate(), qualitySectionLines);
     if (!checked.complete()) {
         if (!checked.message.isEmpty()) showNotice(this, checked.message);
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "element_strength.h"
 #include "nayin.h"
 #include "ten_gods.h"
+#include "unknown_hour.h"
 
 #include <QStringList>
 
@@ -48,6 +49,16 @@ BaziChartView BaziChartViewOf(const BaziChart& chart, int currentYear)
                     pillarView(QStringLiteral("月柱"), chart.monthPillar, chart.HiddenMonth, dayStem, false),
                     pillarView(QStringLiteral("日柱"), chart.dayPillar, chart.HiddenDay, dayStem, true),
                     pillarView(QStringLiteral("时柱"), chart.hourPillar, chart.HiddenHour, dayStem, false)};
+    if (!HasHourPillar(chart)) {
+        // A chart of three pillars: the hour column stands empty rather than show the noon it was cast at.
+        PillarView& hour = view.pillars[3];
+        hour.tenGod.clear();
+        hour.stem = QStringLiteral("不");
+        hour.branch = QStringLiteral("详");
+        hour.hidden.clear();
+        hour.nayin.clear();
+        hour.known = false;
+    }
     view.dayMaster = QStringLiteral("日主 ") + chart.dayPillar.stemText() + ElementName(StemElementIndex(dayStem));
     view.startAge = chart.StartAge;
     for (size_t k = 1; k < chart.LuckPillars.size(); ++k) {

@@ -30,6 +30,7 @@ struct PillarView {
     QList<HiddenStemView> hidden;  // the order the report prints them
     QString nayin;                 // 海中金
     bool dayMaster = false;        // the day pillar, whose stem is the day master
+    bool known = true;             // false: the hour is not known, the column shows 不 / 详
 };
 
 struct LuckPillarView {

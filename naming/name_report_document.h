@@ -10,7 +10,7 @@
 #include "data/expected.h"
 #include "naming/drawing/chart_style.h"
 #include "naming/name_comparison.h"
-#include "naming/name_quality.h"
+#include "naming/quality/judge.h"
 #include "numerology/five_grids_diagram.h"
 
 #include <QDate>

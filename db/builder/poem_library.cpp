@@ -5,27 +5,10 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace {
 
 constexpr size_t kTextColumn = 6;  // d_nr
-
-// The whole file; a .gz file decompressed (gzread reads a plain file as it stands, too).
-std::string readMaybeCompressed(const std::filesystem::path& path)
-{
-    gzFile file = gzopen(path.string().c_str(), "rb");
-    if (!file) throw std::runtime_error("cannot read " + path.string());
-    gzbuffer(file, 1 << 17);
-    std::string text;
-    char buffer[1 << 16];
-    int n = 0;
-    while ((n = gzread(file, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
-    const bool failed = n < 0;
-    gzclose(file);
-    if (failed) throw std::runtime_error("cannot decompress " + path.string());
-    return text;
-}
 
 // The collection's name: the file name without .txt or .txt.gz.
 std::string collectionOf(const std::filesystem::path& path)
@@ -36,7 +19,7 @@ std::string collectionOf(const std::filesystem::path& path)
 
 void readCollection(const std::filesystem::path& path, std::vector<std::vector<Cell>>& rows)
 {
-    std::istringstream in(readMaybeCompressed(path));
+    std::istringstream in(readTextFile(path.string()));
     const std::string collection = collectionOf(path);
     const auto fail = [&](int lineNo, const std::string& why) {
         throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + why);

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The rows of a headerless file. The last field may be empty (a gloss without a mark), so a row
-// one field short counts as ending in an empty field; any other count is an error.
+// The rows of a headerless file, plain or gzip-compressed. The last field may be empty (a gloss
+// without a mark), so a row one field short counts as ending in an empty field; any other count is
+// an error.
 std::vector<std::vector<Cell>> readRows(const fs::path& path, size_t columns)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::istringstream in(readTextFile(path.string()));
     std::vector<std::vector<Cell>> rows;
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
@@ -29,36 +29,6 @@ std::vector<std::vector<Cell>> readRows(const fs::path& path, size_t columns)
                                      std::to_string(columns) + " fields, found " + std::to_string(fields.size()));
         rows.emplace_back(fields.begin(), fields.end());
     }
-    return rows;
-}
-
-// The rows of a gzip-compressed headerless file, read as readRows reads a plain one.
-std::vector<std::vector<Cell>> readCompressedRows(const fs::path& path, size_t columns)
-{
-    gzFile in = gzopen(path.string().c_str(), "rb");
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::vector<std::vector<Cell>> rows;
-    std::string line;
-    char buffer[4096];
-    int lineNo = 0;
-    std::string error;
-    while (error.empty() && gzgets(in, buffer, sizeof buffer)) {
-        line += buffer;
-        if (line.back() != '\n' && !gzeof(in)) continue;  // a line longer than the buffer
-        ++lineNo;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        if (!line.empty() && line[0] != '#') {
-            auto fields = splitTabs(line);
-            if (fields.size() == columns - 1) fields.emplace_back();
-            if (fields.size() != columns)
-                error = path.string() + ":" + std::to_string(lineNo) + ": expected " + std::to_string(columns) + " fields";
-            else
-                rows.emplace_back(fields.begin(), fields.end());
-        }
-        line.clear();
-    }
-    gzclose(in);
-    if (!error.empty()) throw std::runtime_error(error);
     return rows;
 }
 
@@ -128,7 +98,7 @@ void addQualityTables(BuildContext& context)
     insertFiles(context, "surname_words", "surname_word", {"surname", "sounds_like", "comic_heads", "reason"});
     insertFiles(context, "surname_radicals", "surname_radical", {"surname", "radical", "reason"});
     context.current.insertRows("name_pair", {"pair", "names", "recent", "words", "phrases", "verses", "source"},
-                               readCompressedRows(context.dbDir / "quality" / "name_pairs.tsv.gz", 7));
+                               readRows(context.dbDir / "quality" / "name_pairs.tsv.gz", 7));
     context.current.insertRows("popular_name", {"year", "sex", "rank", "name"},
                                projectPopularNames(context.dbDir / "dict" / "popular_given_names.txt"));
 }

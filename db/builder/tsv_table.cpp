@@ -2,6 +2,23 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <zlib.h>
+
+std::string readTextFile(const std::string& path)
+{
+    // gzread passes a file that is not compressed through unchanged, so one loop reads both kinds.
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (!file) throw std::runtime_error("cannot read " + path);
+    gzbuffer(file, 1 << 17);
+    std::string text;
+    char buffer[1 << 16];
+    int n = 0;
+    while ((n = gzread(file, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+    const bool failed = n < 0;
+    gzclose(file);
+    if (failed) throw std::runtime_error("cannot decompress " + path);
+    return text;
+}
 
 std::vector<std::string> splitTabs(const std::string& line)
 {

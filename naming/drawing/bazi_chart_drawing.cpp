@@ -70,8 +70,8 @@ void paintPillars(QPainter& p, const QRectF& area, qreal top, qreal u, const Baz
         }
         text(p, QRectF(left, r.title, column, 1.1 * u), pv.title, pv.dayMaster ? s.highlight : s.muted, scaled(s.font, 1.0, pv.dayMaster));
         text(p, QRectF(left, r.god, column, 1.1 * u), pv.tenGod, pv.dayMaster ? s.highlight : s.text, scaled(s.font, 1.0, pv.dayMaster));
-        text(p, QRectF(left, r.stem, column, 2.5 * u), pv.stem, s.elements[size_t(pv.stemElement)], big);
-        text(p, QRectF(left, r.branch, column, 2.5 * u), pv.branch, s.elements[size_t(pv.branchElement)], big);
+        text(p, QRectF(left, r.stem, column, 2.5 * u), pv.stem, pv.known ? s.elements[size_t(pv.stemElement)] : s.muted, big);
+        text(p, QRectF(left, r.branch, column, 2.5 * u), pv.branch, pv.known ? s.elements[size_t(pv.branchElement)] : s.muted, big);
         for (int i = 0; i < pv.hidden.size(); ++i) {
             const HiddenStemView& h = pv.hidden[i];
             const QRectF row(left, r.hidden + i * 1.05 * u, column, 1.05 * u);

@@ -4,6 +4,7 @@
 #include "calendar/bazi_chart_view.h"
 #include "calendar/bazi_report.h"
 #include "calendar/missing_elements.h"
+#include "calendar/unknown_hour.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/qt_printers.h"
 
@@ -110,4 +111,15 @@ TEST(BaziChartView, MarksTheLuckPillarOfTheGivenYearOnly)
         EXPECT_EQ(current, c.current) << c.why;
         EXPECT_LE(marked, 1) << c.why;
     }
+}
+
+TEST(BaziChartView, AnUnknownHourLeavesTheHourColumnEmpty)
+{
+    BuiltDbs dbs;
+    const BaziChartView view = BaziChartViewOf(CastThreePillarChart(QDate(2000, 6, 21), Sex::Male), 2026);
+    const PillarView& hour = view.pillars[3];
+    EXPECT_FALSE(hour.known);
+    EXPECT_EQ(hour.stem + hour.branch, str("不详")) << "not the noon the three pillars were cast at";
+    EXPECT_TRUE(hour.hidden.isEmpty() && hour.nayin.isEmpty() && hour.tenGod.isEmpty());
+    EXPECT_TRUE(view.pillars[2].known) << "the day column stays";
 }

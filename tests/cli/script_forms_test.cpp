@@ -60,7 +60,8 @@ TEST(ScriptForms, EveryCommandAnswersWithOneObjectOfItsDocumentedKeys)
     EXPECT_EQ(pillars["time"].toString(), "12:00");
     EXPECT_EQ(pillars["sex"].toString(), "男");
     EXPECT_EQ(pillars["luckDirection"].toString(), "逆");
-    EXPECT_EQ(pillars["startAge"].toInt(), 10);
+    EXPECT_EQ(pillars["startAge"].toInt(), 9);
+    EXPECT_EQ(pillars["luckStart"].toString(), "9岁8个月0天，于1993年10月4日交运");
     EXPECT_EQ(pillars["luckPillars"].toArray().size(), 10);
     EXPECT_EQ(pillars["conception"].toString(), "丙辰");
     EXPECT_FALSE(pillars.contains("trueSolarTime"));
@@ -95,7 +96,7 @@ TEST(ScriptForms, ABatchAnswersEveryGoodLineAndNamesEveryBadOne)
     // Blank lines are skipped but counted, so the numbers match an editor's.
     const CommandRun lunar = cliWithInput({"lunar", "--stdin"}, "1984-02-02\n\n1984-13-01\n  2023-03-22  \n1899-12-31\n");
     EXPECT_EQ(lunar.status, kExitUsage);
-    EXPECT_EQ(linesOf(lunar), (QStringList{"1984-02-02\t1984\t1\t1\t0\t甲子(鼠年)一月初一",
+    EXPECT_EQ(linesOf(lunar), (QStringList{"1984-02-02\t1984\t1\t1\t0\t甲子(鼠年)正月初一",
                                            "2023-03-22\t2023\t2\t1\t1\t癸卯(兔年)闰二月初一"}));
     const QStringList errors = lunar.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 2) << lunar.err.toStdString();

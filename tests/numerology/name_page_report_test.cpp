@@ -132,7 +132,7 @@ TEST(QualitySection, BothReportsEndWithTheJudgementOfTheName)
             EXPECT_TRUE(section[5 + i].startsWith(QString(checks[i]) + "（通过）：") ||
                         section[5 + i].startsWith(QString(checks[i]) + "（注意）："))
                 << section[5 + i].toStdString();
-        EXPECT_TRUE(section[11].startsWith("搭配：") && section[11].endsWith("。")) << section[11].toStdString();
+        EXPECT_TRUE(section[14].startsWith("搭配：") && section[14].endsWith("。")) << section[14].toStdString();
     }
     EXPECT_EQ(a.lines.mid(a.lines.indexOf("【音形义分析】")), b.lines.mid(b.lines.indexOf("【音形义分析】")));
 }
