@@ -107,6 +107,7 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
     RzMemo1 = new QTextEdit(this);
     RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
     RzMemo1->setReadOnly(true);
+    RzMemo1->setAccessibleName(QStringLiteral("姓名分析报告"));
     RzMemo1->setFont(reportFont());
     RzMemo1->setAcceptRichText(false);
     RzMemo1->setLineWrapMode(QTextEdit::NoWrap);
@@ -118,7 +119,8 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
     body->addWidget(RzMemo1, 1);
     fiveGrids = new FiveGridsWidget(this);
     body->addWidget(fiveGrids, 0, Qt::AlignTop);
-    resize(std::max(width(), 675 + fiveGrids->sizeHint().width()), height());
+    // Room for the diagram beside the report, within the smallest screen the program is made for.
+    resize(std::min(1000, std::max(width(), 675 + fiveGrids->sizeHint().width())), height());
 }
 
 void TFrmNameMain::ShowNameAnalysis(QWidget* parent, const QString& surname, const QString& sex, const QString& year,

@@ -72,6 +72,7 @@ BaziTimesWindow::BaziTimesWindow(QWidget* parent) : QWidget(parent)
     periods = new QPlainTextEdit(this);
     periods->setObjectName(QStringLiteral("periods"));
     periods->setReadOnly(true);
+    periods->setAccessibleName(QStringLiteral("出生时段"));
     page->addWidget(periods, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,6 @@
 // The calendar window "嘉名日历": one solar month as a grid of days, each with its lunar day, month,
 // term or festival below it, the year's animal and the selected day's sign. It only displays;
-// "关闭" and Escape close it.
+// "关闭" and Escape close it. The grid takes whatever room the window is given.
 #pragma once
 
 #include <QDate>
@@ -8,6 +8,7 @@
 #include <array>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QSpinBox;
 
@@ -44,15 +45,19 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormShow();
     void drawMonth(const QDate& x);
     void moveShapeToSolar(const QLabel* solar);
+    void placeBackdrop();
     void dayLabelMouseDown(QLabel* label);
     void dayLabelClick(const QLabel* label);
 
     QDate selected_ = QDate::currentDate();
     int year_ = 0, month_ = 0, day_ = 0;
     bool wasActive_ = false;
+    QGridLayout* daysLayout_ = nullptr;
+    const QLabel* highlighted_ = nullptr;  // the day the selection box sits on
 };

@@ -60,6 +60,7 @@ void ShowOmenPage(const QString& caption, int page, QWidget* launcher)
     openOwnedWindow<TFormOnther>(launcher, Qt::NonModal, [&](TFormOnther& window) {
         window.setWindowTitle(caption);
         window.RzPageControl1->setCurrentIndex(page);
+        window.pages[page]->setAccessibleName(caption);  // the reader names the text by the omen
         window.move(cascadedTopLeft(availableAreaFor(launcher), window.size(), openBefore));
     });
 }

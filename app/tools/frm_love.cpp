@@ -14,7 +14,7 @@
 Tfrmlove::Tfrmlove(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("缘分测试 "));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     auto* grid = new QGridLayout(this);
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
@@ -50,7 +50,7 @@ Tfrmlove::Tfrmlove(QWidget* parent) : QDialog(parent)
     grid->addWidget(RzBitBtn1, 4, 1);
     grid->addWidget(RzBitBtn2, 4, 2);
     grid->addWidget(addCloseButton(this, nullptr), 4, 3);
-    setMinimumWidth(340);
+    Label4->setMinimumWidth(320);  // the note wraps, but not into a tall narrow column
 
     connect(RzBitBtn1, &QPushButton::clicked, this, &Tfrmlove::RzBitBtn1Click);
     connect(RzBitBtn2, &QPushButton::clicked, this, &Tfrmlove::RzBitBtn2Click);
