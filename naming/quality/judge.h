@@ -2,8 +2,10 @@
 // Nine checks, each passed or to be noted with one sentence in our words:
 //   谐音  the full name's readings (every reading of every character, with and without tones, across
 //         the surname and given name and inside the given name) against the ill-sounding word lists,
-//         the common readings also one tone away from the serious words (秦守 音近 禽兽), and a given
-//         name that reads exactly as an everyday word (沫然 音同 漠然);
+//         the common readings also one tone away from the serious words (秦守 音近 禽兽), the
+//         dictionary's words only in the everyday readings at their own tones and where a listener
+//         hears them (not in 承志, a name of its own; a rare word not across the surname), and a
+//         given name that reads exactly as an everyday word (沫然 音同 漠然);
 //   声调  the tones: all alike, a weak ending, no mix of 平 and 仄, the surname's sound repeated;
 //   字形  rare characters, very many strokes, the surname character repeated, one radical throughout;
 //   字义  the gloss and meaning class of each given-name character, and the characters not to choose;
@@ -128,6 +130,7 @@ private:
     struct IllWord {
         QString word, kind, reason;
         int syllables;
+        int frequency = 0;  // the dictionary's words: their count in everyday use
     };
     // An English word or teased initials the name spells, with what it says.
     struct EnglishWord {
@@ -157,6 +160,12 @@ private:
         bool startsWord(quint16 a, quint16 b) const;
         // Two toned syllables one tone away from a serious word (死亡 疾病 身体 排泄 粗俗 辱骂 犯罪) → index.
         QHash<quint64, int> nearToned;
+        // The dictionary's words (those with a reason), heard only in the name's everyday readings at
+        // their own tones: packed toned syllables (2 or 3) → 2 × words index + 1 when exact.
+        QHash<quint64, int> heardToned;
+        // nameKey of the given names that have a sense of their own: pairs of real given names, words,
+        // set phrases and verses. A listener hears such a name as itself, not as a dictionary word.
+        QSet<quint64> ownSense;
         // Everyday words by sound: two toned syllables → the word, and whether its sense is ill.
         QHash<quint64, std::pair<QString, bool>> everydaySounds;
         // Cantonese: toned syllables of 2–4 (ids × 8 + tone) → index into cantoneseWords, exact and near.
