@@ -75,6 +75,22 @@ std::vector<char32_t> codePoints(QStringView text)
     return out;
 }
 
+// The two-character Han words of a gloss for CharFacts::glossWords.
+std::vector<quint32> glossWordsOf(const QString& gloss)
+{
+    static const QString kFrame = QStringLiteral("又指喻意古人的之有为者多常");
+    std::vector<quint32> out;
+    for (qsizetype i = 0; i + 1 < gloss.size(); ++i) {
+        const QChar a = gloss[i], b = gloss[i + 1];
+        if (a.script() != QChar::Script_Han || b.script() != QChar::Script_Han) continue;
+        if (kFrame.contains(a) || kFrame.contains(b)) continue;
+        out.push_back((quint32(a.unicode()) << 16) | b.unicode());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 }  // namespace
 
 quint64 QualityJudge::nameKey(QStringView given)
@@ -265,6 +281,7 @@ void QualityJudge::loadCharacters(Query& q, const QString& whereClause, const QS
         c.strokes = r.toInt(8);
         c.radical = r.toInt(9);
         c.gloss = r.toText(10);
+        c.glossWords = glossWordsOf(c.gloss);
         c.meaningClass = r.toText(11);
         c.mark = r.toText(12);
         c.dated = r.toInt(13) == 1;

@@ -117,6 +117,10 @@ public:
         bool rarelyFirst = false, rarelySecond = false;
         bool martial = false;  // meaning class 勇武
         QString gloss, meaningClass, mark;
+        // The gloss's words of two Han characters, each as two UTF-16 units in one number, sorted,
+        // leaving out those with a character of the glosses' own frame (又指 古人 寓意 …): two
+        // glosses that share one say the same thing (彤 朱红色, 丹 朱红色).
+        std::vector<quint32> glossWords;
         bool dated = false;  // sounds like a name of the parents' generation
         QString sexClass;  // "男", "女", "1" (either) or "0"
         bool forBoys = false, forGirls = false;
@@ -174,6 +178,9 @@ private:
         QSet<QString> englishWords;                 // lower case
         QHash<QString, EnglishWord> embarrassing;   // lower case
         QHash<QString, TeasedInitials> initials;    // upper case
+        // foldedLetterHash of the embarrassing words, of those that count as a start, and of the
+        // teased initials: a search asks these first and builds no text for the many names they miss.
+        QSet<quint64> embarrassingHashes, embarrassingStartHashes, initialsHashes;
     };
     struct Notes;  // the sentences, when judge() asks for them
 
