@@ -52,6 +52,19 @@ void insertFiles(BuildContext& context, const std::string& prefix, const std::st
         context.current.insertRows(table, columns, readRows(file, columns.size()));
 }
 
+// The ill-sounding words: the hand lists have word, pinyin and kind; the dictionary's list adds our
+// reason and the word's count in everyday use.
+void insertIllSounds(BuildContext& context)
+{
+    const std::vector<std::string> hand = {"word", "pinyin", "kind", "reason"};
+    const std::vector<std::string> dictionary = {"word", "pinyin", "kind", "reason", "frequency"};
+    for (const fs::path& file : filesOf(context.dbDir / "quality", "ill_sounds_")) {
+        const bool fromDictionary = file.filename() == "ill_sounds_dictionary.tsv";
+        const auto& columns = fromDictionary ? dictionary : hand;
+        context.current.insertRows("ill_sound", columns, readRows(file, columns.size()));
+    }
+}
+
 // The project's own list of popular given names (db/dict/popular_given_names.txt): a sex, a tab
 // and names separated by blanks on each line. Its rows carry no year and no rank.
 std::vector<std::vector<Cell>> projectPopularNames(const fs::path& path)
@@ -82,7 +95,7 @@ std::vector<std::vector<Cell>> projectPopularNames(const fs::path& path)
 
 void addQualityTables(BuildContext& context)
 {
-    insertFiles(context, "ill_sounds_", "ill_sound", {"word", "pinyin", "kind", "reason"});
+    insertIllSounds(context);
     insertFiles(context, "everyday_sounds", "everyday_sound", {"word", "pinyin", "negative"});
     insertFiles(context, "char_jyutping", "char_jyutping", {"zi", "jyutping"});
     insertFiles(context, "cantonese_ill_words", "cantonese_ill_word", {"word", "jyutping", "kind", "reason"});

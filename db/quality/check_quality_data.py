@@ -82,9 +82,15 @@ class Readings:
         return self.cache[ch]
 
 
+def ill_columns(path):
+    # The dictionary's words carry our reason and their jieba count in a fourth and fifth column.
+    return 5 if path.endswith("_dictionary.tsv") else 3
+
+
 def check_ill_sounds(path, readings, seen):
-    # The dictionary's words carry our reason in a fourth column.
-    for lineno, (word, pinyin, category, *_) in rows(path, 4 if path.endswith("_dictionary.tsv") else 3):
+    for lineno, (word, pinyin, category, *rest) in rows(path, ill_columns(path)):
+        if len(rest) == 2 and (not rest[0] or not rest[1].isdigit()):
+            fault(path, lineno, "%s: reason %r and count %r" % (word, rest[0], rest[1]))
         if category not in ILL_CATEGORIES:
             fault(path, lineno, "unknown category %r" % category)
         if not 2 <= len(word) <= 4:
@@ -198,7 +204,7 @@ def main(argv):
     counts = {}
     for path in sorted(glob.glob(os.path.join(HERE, "ill_sounds_*.tsv"))):
         check_ill_sounds(path, readings, words)
-        for _, (_, _, category, *_) in rows(path, 4 if path.endswith("_dictionary.tsv") else 3):
+        for _, (_, _, category, *_) in rows(path, ill_columns(path)):
             counts[category] = counts.get(category, 0) + 1
     name_chars = name_characters()
     glossed = {}

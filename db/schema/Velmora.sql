@@ -15,7 +15,8 @@ CREATE INDEX zh_search ON zh (lx, bh11, bh12, jxjx, zf);
 -- The 音形义 judgement of names (db/quality/, loaded by the builder from headerless text).
 -- Ill-sounding words a full name must not sound like: the word, its toned pinyin ("du4 zi5 teng2"), its kind
 -- and, for the dictionary's words, our short reason.
-CREATE TABLE ill_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '');
+CREATE TABLE ill_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '',
+                        frequency INTEGER NOT NULL DEFAULT 0);
 -- Everyday two-character words by sound: the word, its toned pinyin, 1 when its sense is gloomy or mean.
 CREATE TABLE everyday_sound (word TEXT NOT NULL, pinyin TEXT NOT NULL, negative INTEGER NOT NULL);
 -- The Cantonese reading (Jyutping) of the name and surname characters.

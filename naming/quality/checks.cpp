@@ -29,6 +29,11 @@ constexpr int kOutOfPlacePenalty = 6;
 constexpr int kMartialGirlPenalty = 6;
 constexpr int kNeutralEndingPenalty = 4;
 constexpr int kManyStrokes = 20;  // simplified strokes from which a character is hard for a child
+// The count in everyday use (python3-jieba) from which a dictionary word of two syllables comes to
+// mind in any name: below it a word is rare enough that 付文 stays 付文 and no 讣文.
+constexpr int kHeardEveryDay = 100;
+// Characters up to this rank of use in names (px) make a given name sound like a name.
+constexpr int kNameLikeRank = 1000;
 
 // Names of the tones as the report says them.
 QString toneName(int tone)
@@ -145,6 +150,43 @@ int QualityJudge::evaluate(QStringView givenText, unsigned& flags, Notes* notes)
                 if (foundWord >= 0) break;
             }
         }
+        // A dictionary word: the everyday readings at their own tones, three syllables before two.
+        // A listener hears a given name that has a sense of its own as itself (承志 is no 惩治, 玉洁
+        // no 郁结). A rare word of two syllables (used less than kHeardEveryDay) comes to mind only
+        // inside a given name that sounds like no name at all: not across the surname (付文 is no
+        // 讣文), and not in two characters that names commonly use (心涵 is no 心寒, 梦仪 no 梦遗).
+        // Three syllables over the whole name are heard whatever their use (余伟文, 鱼尾纹).
+        const auto givenHasSense = [&] {
+            const quint64 key = nameKey(givenText);
+            return lists_->ownSense.contains(key) || lists_->popular.contains(key);
+        };
+        const auto givenSoundsLikeAName = [&] {
+            for (int i = surnameCount; i < n; ++i)
+                if (f[size_t(i)]->px <= 0 || f[size_t(i)]->px > kNameLikeRank) return false;
+            return true;
+        };
+        for (int length = std::min(3, n); length >= 2 && foundWord < 0; --length)
+            for (int at = 0; at + length <= n; ++at) {
+                if (at + length <= surnameCount) continue;
+                const bool acrossSurname = at < surnameCount;
+                std::array<quint16, 4> key{};
+                bool readable = true;
+                for (int k = 0; k < length && readable; ++k) {
+                    const CharFacts& c = *f[size_t(at + k)];
+                    readable = !c.readings.empty();
+                    if (!readable) break;
+                    const size_t r = at + k < surnameCount ? 0 : size_t(c.nameReading);
+                    key[size_t(k)] = tonedPart(c.syllableIds[r], c.readings[r].tone);
+                }
+                if (!readable) continue;
+                if (auto it = lists_->heardToned.constFind(packed(key, length)); it != lists_->heardToned.constEnd()) {
+                    const IllWord& w = lists_->words[size_t(*it / 2)];
+                    if (length == 2 && w.frequency < kHeardEveryDay && (acrossSurname || givenSoundsLikeAName())) continue;
+                    if (!acrossSurname && length == givenCount && givenHasSense()) continue;
+                    foundWord = *it / 2, foundAt = at, foundLength = length, foundToned = *it % 2 == 1;
+                    break;
+                }
+            }
         // A near sound: the common readings one tone away from a serious word (秦守 qín shǒu, 禽兽
         // qín shòu). Only two syllables need it; from three on the letters alone already match.
         for (int at = 0; at + 2 <= n && foundWord < 0; ++at) {

@@ -55,9 +55,15 @@ void QualityJudge::loadEars(Query& q, WordLists& lists)
     q.scanWith(QStringLiteral("select word from english_word"), {},
                [&](const StreamRow& r) { lists.englishWords.insert(r.toText(0).toLower()); });
     q.scanWith(QStringLiteral("select word, how, reason from english_embarrassing"), {}, [&](const StreamRow& r) {
-        lists.embarrassing.insert(r.toText(0).toLower(), {r.toText(1) == QStringLiteral("首"), r.toText(2)});
+        const QString word = r.toText(0).toLower();
+        const bool prefix = r.toText(1) == QStringLiteral("首");
+        lists.embarrassing.insert(word, {prefix, r.toText(2)});
+        lists.embarrassingHashes.insert(foldedLetterHash(word));
+        if (prefix) lists.embarrassingStartHashes.insert(foldedLetterHash(word));
     });
     q.scanWith(QStringLiteral("select initials, reading, serious from initials_teased"), {}, [&](const StreamRow& r) {
-        lists.initials.insert(r.toText(0).toUpper(), {r.toText(1), r.toInt(2) == 1});
+        const QString initials = r.toText(0).toUpper();
+        lists.initials.insert(initials, {r.toText(1), r.toInt(2) == 1});
+        lists.initialsHashes.insert(foldedLetterHash(initials));
     });
 }

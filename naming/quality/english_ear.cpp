@@ -13,6 +13,20 @@ constexpr int kRudeStartPenalty = 10;
 
 int QualityJudge::englishEar(const CharFacts* const* f, int n, int surnameCount, unsigned& flags, Notes* notes) const
 {
+    // Without sentences, most names spell nothing of the list: tell so from the letters' hashes
+    // (the whole spelling, and its starts of four to six letters) before building any text.
+    if (!notes) {
+        quint64 hash = kLetterHashStart;
+        int letters = 0;
+        bool maybe = false;
+        for (int i = surnameCount; i < n; ++i)
+            for (QChar c : f[i]->passportSyllable) {
+                if (letters >= 4 && letters <= 6) maybe = maybe || lists_->embarrassingStartHashes.contains(hash);
+                hash = foldedLetterHash(hash, c);
+                ++letters;
+            }
+        if (!maybe && !lists_->embarrassingHashes.contains(hash)) return 0;
+    }
     QString given;
     for (int i = surnameCount; i < n; ++i) given += f[i]->passportSyllable;
     const QString word = given.toLower();

@@ -13,6 +13,12 @@ constexpr int kAwkwardInitialsPenalty = 4;
 
 int QualityJudge::initialsEar(const CharFacts* const* f, int n, int /*surnameCount*/, unsigned& flags, Notes* notes) const
 {
+    if (!notes) {  // a search: most initials are no teased ones, which their hash tells without text
+        quint64 hash = kLetterHashStart;
+        for (int i = 0; i < n; ++i)
+            if (!f[i]->passportSyllable.isEmpty()) hash = foldedLetterHash(hash, f[i]->passportSyllable.front());
+        if (!lists_->initialsHashes.contains(hash)) return 0;
+    }
     QString initials;
     for (int i = 0; i < n; ++i)
         if (!f[i]->passportSyllable.isEmpty()) initials += f[i]->passportSyllable.front();

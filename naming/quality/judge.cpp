@@ -75,6 +75,22 @@ std::vector<char32_t> codePoints(QStringView text)
     return out;
 }
 
+// The two-character Han words of a gloss for CharFacts::glossWords.
+std::vector<quint32> glossWordsOf(const QString& gloss)
+{
+    static const QString kFrame = QStringLiteral("又指喻意古人的之有为者多常");
+    std::vector<quint32> out;
+    for (qsizetype i = 0; i + 1 < gloss.size(); ++i) {
+        const QChar a = gloss[i], b = gloss[i + 1];
+        if (a.script() != QChar::Script_Han || b.script() != QChar::Script_Han) continue;
+        if (kFrame.contains(a) || kFrame.contains(b)) continue;
+        out.push_back((quint32(a.unicode()) << 16) | b.unicode());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 }  // namespace
 
 quint64 QualityJudge::nameKey(QStringView given)
@@ -265,6 +281,7 @@ void QualityJudge::loadCharacters(Query& q, const QString& whereClause, const QS
         c.strokes = r.toInt(8);
         c.radical = r.toInt(9);
         c.gloss = r.toText(10);
+        c.glossWords = glossWordsOf(c.gloss);
         c.meaningClass = r.toText(11);
         c.mark = r.toText(12);
         c.dated = r.toInt(13) == 1;
@@ -302,7 +319,7 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
     }
     auto lists = std::make_shared<WordLists>();
     lists->pairs.assign(size_t(kSyllableLimit) * kSyllableLimit / 64, 0);
-    q.scanWith(QStringLiteral("select word, pinyin, kind, reason from ill_sound"), {}, [&](const StreamRow& r) {
+    q.scanWith(QStringLiteral("select word, pinyin, kind, reason, frequency from ill_sound"), {}, [&](const StreamRow& r) {
         std::vector<PinyinSyllable> syllables;
         for (const QString& part : r.toText(1).split(u' ', Qt::SkipEmptyParts)) {
             const auto s = syllableFromDigits(part);
@@ -312,12 +329,20 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
         const int n = int(syllables.size());
         if (n < 2 || n > 4) return;
         const int word = int(lists->words.size());
-        lists->words.push_back({r.toText(0), r.toText(2), r.toText(3), n});
+        lists->words.push_back({r.toText(0), r.toText(2), r.toText(3), n, r.toInt(4)});
         std::array<quint16, 4> ids{};
         for (int i = 0; i < n; ++i) ids[size_t(i)] = syllableId(syllables[size_t(i)].letters);
-        const size_t bit = size_t(ids[0]) * kSyllableLimit + ids[1];
-        lists->pairs[bit / 64] |= quint64(1) << (bit % 64);
-        if (n >= 3) lists->toneless.insert(packed(ids, n), word);
+        // The dictionary's words (they carry a reason) are many and some are rare: a listener hears
+        // one in a name only when the name's everyday readings say it at its own tones. So they are
+        // matched neither through another reading of a polyphonic character, nor without tones from
+        // three syllables on, nor one tone away; that keeps good names clean (沐萱 is no 目眩).
+        const bool dictionary = !r.toText(3).isEmpty();
+        if (!dictionary) {
+            const size_t bit = size_t(ids[0]) * kSyllableLimit + ids[1];
+            lists->pairs[bit / 64] |= quint64(1) << (bit % 64);
+            if (n >= 3) lists->toneless.insert(packed(ids, n), word);
+        }
+        QHash<quint64, int>& tonedKeys = dictionary ? lists->heardToned : lists->toned;
         // A neutral tone in the list stands for a syllable said lightly: a name, whose characters
         // all carry full tones, matches it with any tone.
         std::array<quint16, 4> toned{};
@@ -327,7 +352,12 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
                 // The value tells an exact match (音同) from one through a neutral tone (音近).
                 bool exact = true;
                 for (int i = 0; i < n; ++i) exact = exact && toned[size_t(i)] % 8 == syllables[size_t(i)].tone;
-                if (!lists->toned.contains(key) || exact) lists->toned.insert(key, word * 2 + (exact ? 1 : 0));
+                // Of two words with one sound the exact one wins, then the one more in use.
+                const auto known = tonedKeys.constFind(key);
+                const bool better = known == tonedKeys.constEnd() || (exact && *known % 2 == 0) ||
+                                    (exact == (*known % 2 == 1) &&
+                                     lists->words[size_t(*known / 2)].frequency < lists->words[size_t(word)].frequency);
+                if (better) tonedKeys.insert(key, word * 2 + (exact ? 1 : 0));
                 return;
             }
             const int tone = syllables[size_t(at)].tone;
@@ -338,9 +368,8 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
         };
         expand(expand, 0);
         // A serious word of two syllables is heard in a name one tone away from it (禽兽 in 秦守).
-        // Only the words of our hand-written lists (no reason column): the dictionary's words are
-        // heard less readily, and one tone away they caught good names (沐萱 as 目眩).
-        if (n == 2 && isSeriousKind(r.toText(2)) && r.toText(3).isEmpty())
+        // Only the words of our hand-written lists: the dictionary's words are heard less readily.
+        if (n == 2 && isSeriousKind(r.toText(2)) && !dictionary)
             for (int at = 0; at < 2; ++at)
                 for (int t = 1; t <= 4; ++t) {
                     if (t == syllables[size_t(at)].tone || syllables[size_t(at)].tone == 5) continue;
@@ -366,6 +395,10 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
         if (known == lists->everydaySounds.constEnd() || (negative && !known->second))
             lists->everydaySounds.insert(packed(key, 2), {r.toText(0), negative});
     });
+    q.scanWith(QStringLiteral("select pair from name_pair where names + recent + words + phrases + verses > 0"), {},
+               [&](const StreamRow& r) {
+                   if (const quint64 key = nameKey(r.toText(0))) lists->ownSense.insert(key);
+               });
     loadEars(q, *lists);
     q.scanWith(QStringLiteral("select name, sex, year, rank from popular_name"), {}, [&](const StreamRow& r) {
         const quint64 key = nameKey(r.toText(0));

@@ -2,8 +2,10 @@
 // Nine checks, each passed or to be noted with one sentence in our words:
 //   谐音  the full name's readings (every reading of every character, with and without tones, across
 //         the surname and given name and inside the given name) against the ill-sounding word lists,
-//         the common readings also one tone away from the serious words (秦守 音近 禽兽), and a given
-//         name that reads exactly as an everyday word (沫然 音同 漠然);
+//         the common readings also one tone away from the serious words (秦守 音近 禽兽), the
+//         dictionary's words only in the everyday readings at their own tones and where a listener
+//         hears them (not in 承志, a name of its own; a rare word not across the surname), and a
+//         given name that reads exactly as an everyday word (沫然 音同 漠然);
 //   声调  the tones: all alike, a weak ending, no mix of 平 and 仄, the surname's sound repeated;
 //   字形  rare characters, very many strokes, the surname character repeated, one radical throughout;
 //   字义  the gloss and meaning class of each given-name character, and the characters not to choose;
@@ -115,6 +117,10 @@ public:
         bool rarelyFirst = false, rarelySecond = false;
         bool martial = false;  // meaning class 勇武
         QString gloss, meaningClass, mark;
+        // The gloss's words of two Han characters, each as two UTF-16 units in one number, sorted,
+        // leaving out those with a character of the glosses' own frame (又指 古人 寓意 …): two
+        // glosses that share one say the same thing (彤 朱红色, 丹 朱红色).
+        std::vector<quint32> glossWords;
         bool dated = false;  // sounds like a name of the parents' generation
         QString sexClass;  // "男", "女", "1" (either) or "0"
         bool forBoys = false, forGirls = false;
@@ -128,6 +134,7 @@ private:
     struct IllWord {
         QString word, kind, reason;
         int syllables;
+        int frequency = 0;  // the dictionary's words: their count in everyday use
     };
     // An English word or teased initials the name spells, with what it says.
     struct EnglishWord {
@@ -157,6 +164,12 @@ private:
         bool startsWord(quint16 a, quint16 b) const;
         // Two toned syllables one tone away from a serious word (死亡 疾病 身体 排泄 粗俗 辱骂 犯罪) → index.
         QHash<quint64, int> nearToned;
+        // The dictionary's words (those with a reason), heard only in the name's everyday readings at
+        // their own tones: packed toned syllables (2 or 3) → 2 × words index + 1 when exact.
+        QHash<quint64, int> heardToned;
+        // nameKey of the given names that have a sense of their own: pairs of real given names, words,
+        // set phrases and verses. A listener hears such a name as itself, not as a dictionary word.
+        QSet<quint64> ownSense;
         // Everyday words by sound: two toned syllables → the word, and whether its sense is ill.
         QHash<quint64, std::pair<QString, bool>> everydaySounds;
         // Cantonese: toned syllables of 2–4 (ids × 8 + tone) → index into cantoneseWords, exact and near.
@@ -165,6 +178,9 @@ private:
         QSet<QString> englishWords;                 // lower case
         QHash<QString, EnglishWord> embarrassing;   // lower case
         QHash<QString, TeasedInitials> initials;    // upper case
+        // foldedLetterHash of the embarrassing words, of those that count as a start, and of the
+        // teased initials: a search asks these first and builds no text for the many names they miss.
+        QSet<quint64> embarrassingHashes, embarrassingStartHashes, initialsHashes;
     };
     struct Notes;  // the sentences, when judge() asks for them
 

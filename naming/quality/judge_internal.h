@@ -34,6 +34,21 @@ inline quint16 tonedPart(quint16 id, int tone)
     return quint16(id * 8 + tone);
 }
 
+// Latin letters, case folded, hashed into one number (FNV-1a), so that a search can look a spelling
+// up without building a string; a hit is confirmed on the spelling itself.
+inline quint64 foldedLetterHash(quint64 hash, QChar c)
+{
+    const char16_t u = c.unicode();
+    return (hash ^ quint64(u >= u'A' && u <= u'Z' ? u | 0x20 : u)) * 0x100000001b3ULL;
+}
+inline constexpr quint64 kLetterHashStart = 0xcbf29ce484222325ULL;
+inline quint64 foldedLetterHash(QStringView text)
+{
+    quint64 hash = kLetterHashStart;
+    for (QChar c : text) hash = foldedLetterHash(hash, c);
+    return hash;
+}
+
 inline QString quoted(const QString& text)
 {
     return QStringLiteral("「") + text + QStringLiteral("」");

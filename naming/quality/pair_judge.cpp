@@ -69,16 +69,15 @@ QString firstClause(const QString& gloss)
     return cut < 0 ? gloss : gloss.left(cut);
 }
 
-// Two glosses say the same thing when they share a two-character word (彤 朱红色 and 丹 朱红色).
-bool sameMeaning(const QString& a, const QString& b)
+// Two glosses say the same thing when they share a two-character word (彤 朱红色 and 丹 朱红色);
+// the words of each gloss were sorted when the character was loaded.
+bool sameMeaning(const QualityJudge::CharFacts& a, const QualityJudge::CharFacts& b)
 {
-    for (qsizetype i = 0; i + 1 < a.size(); ++i) {
-        const QStringView bigram = QStringView(a).mid(i, 2);
-        if (bigram[0].script() != QChar::Script_Han || bigram[1].script() != QChar::Script_Han) continue;
-        // Words of the glosses' own frame (又指, 古人, 寓意 …) say nothing of the meaning.
-        static const QString kFrame = QStringLiteral("又指喻意古人的之有为者多常");
-        if (kFrame.contains(bigram[0]) || kFrame.contains(bigram[1])) continue;
-        if (QStringView(b).contains(bigram)) return true;
+    auto x = a.glossWords.begin(), y = b.glossWords.begin();
+    while (x != a.glossWords.end() && y != b.glossWords.end()) {
+        if (*x == *y) return true;
+        if (*x < *y) ++x;
+        else ++y;
     }
     return false;
 }
@@ -103,6 +102,7 @@ PairJudge::PairJudge(const QualityJudge& quality, std::shared_ptr<const PairTabl
         ++position;
     }
     surnameWord_ = table_->surnameWord(surname);
+    surnameRadicals_ = table_->surnameRadicals(surname);
 }
 
 PairJudge::PairJudge(const QualityJudge& quality) : PairJudge(quality, PairTable::current()) {}
@@ -163,10 +163,11 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         if (f[size_t(i)] && f[size_t(i)]->dated) v.points -= kDatedPenalty;
 
     // The surname's own meaning: its radical again in the given name.
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && surnameRadicals_; ++i) {
         if (!f[size_t(i)] || f[size_t(i)]->radical <= 0) continue;
-        const QString why = table_->surnameRadicalReason(quality_->surname(), f[size_t(i)]->radical);
-        if (why.isEmpty()) continue;
+        const auto found = surnameRadicals_->constFind(f[size_t(i)]->radical);
+        if (found == surnameRadicals_->constEnd() || found->isEmpty()) continue;
+        const QString why = *found;
         v.points -= kSurnameRadicalPenalty;
         problem([&] { return why; });
         break;
@@ -255,7 +256,7 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
     } else {
         const double cls = table_->classAssociation(a, b);
         v.points += std::clamp(int(std::lround(2 * cls)), -4, 2) - kUnattestedPenalty;
-        if (!doubled && f[0] && f[1] && !f[0]->gloss.isEmpty() && sameMeaning(f[0]->gloss, f[1]->gloss)) {
+        if (!doubled && f[0] && f[1] && !f[0]->gloss.isEmpty() && sameMeaning(*f[0], *f[1])) {
             v.points -= kSameMeaningPenalty;
             problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("意思相同，名字显得重复"); });
         } else if (!doubled && cls < -1.0) {

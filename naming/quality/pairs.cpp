@@ -204,6 +204,12 @@ QString PairTable::surnameRadicalReason(const QString& surname, int radical) con
     return it == surnameRadicals_.constEnd() ? QString() : it->value(radical);
 }
 
+const QHash<int, QString>* PairTable::surnameRadicals(const QString& surname) const
+{
+    const auto it = surnameRadicals_.constFind(surname);
+    return it == surnameRadicals_.constEnd() ? nullptr : &*it;
+}
+
 bool syllablesAlike(const PinyinSyllable& a, const PinyinSyllable& b)
 {
     if (a.letters.isEmpty() || b.letters.isEmpty()) return false;

@@ -71,6 +71,8 @@ public:
     const SurnameWord* surnameWord(const QString& surname) const;
     // The reason a surname does not take a given-name character of this radical, or empty.
     QString surnameRadicalReason(const QString& surname, int radical) const;
+    // All such reasons of one surname by radical, or nullptr: a judge looks its surname up once.
+    const QHash<int, QString>* surnameRadicals(const QString& surname) const;
 
     static quint64 key(char32_t a, char32_t b) { return (quint64(a) << 21) | b; }
     // The weight one pair adds to the counts the association is measured on.
@@ -114,6 +116,7 @@ private:
     std::vector<PinyinSyllable> surnameReadings_;
     char32_t surnameCodePoint_ = 0;  // the surname's last character
     const PairTable::SurnameWord* surnameWord_ = nullptr;
+    const QHash<int, QString>* surnameRadicals_ = nullptr;  // radicals the surname does not take
 };
 
 // The report's line of the verdict: "搭配：" and the problems, or else why the pair is good.
