@@ -96,6 +96,34 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
     }
 }
 
+TEST(NamePairs, TheCharacterReviewKeepsOutWhatParentsAvoid)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // Each name must be kept out of every recommended list, with the review's sentence on the
+    // character (or the pair) named in `mark`.
+    const struct { const char* surname; const char* given; const char* sex; const char* mark; const char* why; } cases[] = {
+        {"王", "旺达", "男", "「旺」", "a dog's name in everyday speech"},
+        {"林", "窈窕", "女", "「窈」", "窈 lives in 窈窕 only, and 窈窕 is no name"},
+        {"张", "浚哲", "男", "「浚」", "jùn or xùn: a teacher reads it wrong"},
+        {"刘", "绯雯", "女", "「绯」", "绯闻"},
+        {"陈", "坤宇", "男", "「坤」", "a net meme of recent years"},
+        {"黄", "基伟", "男", "「基」", "net slang"},
+        {"周", "茜雅", "女", "「茜」", "qiàn or xī"},
+        {"杨", "梨雪", "女", "「梨」", "梨 sounds like 离"},
+        {"孙", "澎浩", "男", "「澎」", "澎 lives in 澎湃 only"},
+        {"吴", "勃然", "男", "「勃」", "an indecent association"},
+        {"李", "嫒琳", "女", "「嫒」", "令嫒 is how one speaks of someone else's daughter"},
+        {"赵", "以琼", "女", "「以琼」", "two characters cut out of the verse 报之以琼琚"},
+    };
+    for (const auto& c : cases) {
+        const Judged j = judged(c.surname, c.given, c.sex);
+        const QString problems = j.pair.problems.join(u'；');
+        EXPECT_TRUE(j.pair.unfit) << c.surname << c.given << ": " << c.why;
+        EXPECT_TRUE(problems.contains(str(c.mark))) << c.surname << c.given << ": " << problems.toStdString();
+    }
+}
+
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
 {
     BuiltDbs dbs;
