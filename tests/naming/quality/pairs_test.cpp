@@ -182,6 +182,19 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     for (const RecommendedName& r : zhou) zhouNames << r.given;
     for (const RecommendedName& r : lin) linNames << r.given;
     EXPECT_NE(zhouNames, linNames) << "周 and 林 differ in sound and meaning";
+    // The same stroke counts give both surnames the same candidates: their tones (zhōu, lín), initials
+    // and finals must still set most of the thirty apart.
+    int shared = 0;
+    for (const QString& given : zhouNames) shared += linNames.contains(given) ? 1 : 0;
+    EXPECT_LE(shared, 10) << "周 and 林 share " << shared << " of 30";
+    // A girl's list holds no character the review finds leaning to boys, and the names a parent
+    // recognises lead it.
+    const auto table = PairTable::current();
+    for (const QString& given : linNames)
+        for (QChar c : given)
+            if (const CharReview* r = table->review(c.unicode())) EXPECT_LE(r->lean, 0) << given.toStdString();
+    EXPECT_TRUE(linNames.mid(0, 10).contains(str("粲然")) || linNames.mid(0, 10).contains(str("雨萱")))
+        << linNames.mid(0, 10).join(u' ').toStdString();
     // 林 is two trees already: no given-name character of the wood radical in its list.
     for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
 }
