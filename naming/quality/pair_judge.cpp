@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kMaxChars = 6;
 constexpr int kOtherSexPenalty = 16;
-constexpr int kDatedPenalty = 8;
-constexpr int kOutOfPlacePenalty = 4;
+constexpr int kDatedPenalty = 10;
+constexpr int kOutOfPlacePenalty = 8;
 constexpr int kSameMeaningPenalty = 8;
 constexpr int kClashPenalty = 3;
 constexpr int kSurnameRadicalPenalty = 6;
