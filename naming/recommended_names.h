@@ -1,12 +1,14 @@
-// The recommended view of every naming mode: the best names of a search by their 音形义 score
-// together with how well the two characters go together and suit the surname (naming/quality/pairs.h),
-// ties broken by the numerology score and then by the order the search gave them. A name with a
+// The recommended view of every naming mode: the names of the first tier (inFirstTier) first, then the
+// rest; within each, the best names of a search by their 音形义 score together with how well the two
+// characters go together and suit the surname (naming/quality/pairs.h), ties broken by the numerology
+// score and then by the order the search gave them. A name with a
 // 谐音, a rare character or a character not to choose is left out, and so is a repeat of a name
 // already taken; no character stands in more than kMaxNamesPerCharacter names, so the list offers
 // a parent a choice rather than one character in thirty variations.
 #pragma once
 
 #include "naming/quality/judge.h"
+#include "naming/quality/pairs.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +36,11 @@ struct NameCandidates {
     std::function<int(int)> score;
     std::function<QString(int)> line;
 };
+
+// A name of the first tier leads every recommended list: a pair sources vouch for, no character
+// the review finds fault with, and a good 音形义 score. The rest follow by rank.
+inline constexpr int kFirstTierQuality = 85;
+bool inFirstTier(int quality, const PairVerdict& pair);
 
 QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandidates& candidates, int count);
 

@@ -189,6 +189,34 @@ def check_popular(path):
         seen.add(key)
 
 
+REVIEW_KINDS = ("避用", "偏男", "偏女", "老派", "平常", "首字", "末字")
+
+
+def check_review(path, name_chars):
+    """The character review: a known kind, a name character (or a two-character given name to
+    avoid), one row per character and kind, a reason of our own of 6-30 characters."""
+    seen = set()
+    kinds = {}
+    for lineno, (zi, kind, reason) in rows(path, 3):
+        if kind not in REVIEW_KINDS:
+            fault(path, lineno, "unknown kind %s" % kind)
+        if len(zi) == 2:
+            if kind != "避用":
+                fault(path, lineno, "a whole given name can only be avoided: %s" % zi)
+        elif len(zi) != 1 or zi not in name_chars:
+            fault(path, lineno, "%s is not a name character" % zi)
+        if (zi, kind) in seen:
+            fault(path, lineno, "%s %s given twice" % (zi, kind))
+        seen.add((zi, kind))
+        if not 6 <= len(reason) <= 30:
+            fault(path, lineno, "reason of %d characters" % len(reason))
+        kinds.setdefault(zi, set()).add(kind)
+    for zi, marks in kinds.items():
+        if {"偏男", "偏女"} <= marks or {"首字", "末字"} <= marks:
+            fault(path, 0, "%s is marked both ways" % zi)
+    return seen
+
+
 def main(argv):
     pairs = []
     args = argv[1:]
@@ -216,11 +244,16 @@ def main(argv):
     popular = os.path.join(HERE, "popular_names.tsv")
     if os.path.exists(popular):
         check_popular(popular)
+    review = check_review(os.path.join(HERE, "char_review.tsv"), name_chars)
     for line in faults:
         print(line)
     print("ill-sounding words: %d (%s)" % (len(words), ", ".join(
         "%s %d" % kv for kv in sorted(counts.items()))))
     print("glossed characters: %d of %d name characters" % (len(glossed), len(name_chars)))
+    review_counts = {}
+    for _, kind in review:
+        review_counts[kind] = review_counts.get(kind, 0) + 1
+    print("reviewed characters: %s" % ", ".join("%s %d" % kv for kv in sorted(review_counts.items())))
     return 1 if faults else 0
 
 

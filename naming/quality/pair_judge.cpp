@@ -1,7 +1,10 @@
 // The rules of the pair judgement and their sentences. Points are added to the 音形义 score when
-// names are ranked: a pair real people bear and words or verses join earns up to about 18, a pair no
-// source knows loses a little, more when its meanings repeat or clash; the whole-name rules take off
-// what they find, and a few findings keep the name out of the recommended lists.
+// names are ranked: a pair several sources vouch for (a real given name, an idiom of our list, verses)
+// earns up to about 25 and is `known`, so it may lead a list (recommended_names.h); a pair no source
+// vouches for is judged by its meaning classes and by how usual each character is in its place. The
+// surname's tone, sound and meaning add or take off points of their own, so that surnames of another
+// sound get other names first; the whole-name rules take off what they find, and a few findings keep
+// the name out of the recommended lists.
 #include "pairs.h"
 
 #include <algorithm>
@@ -11,9 +14,9 @@
 namespace {
 
 constexpr int kMaxChars = 6;
-constexpr int kOtherSexPenalty = 10;
-constexpr int kDatedPenalty = 8;
-constexpr int kOutOfPlacePenalty = 4;
+constexpr int kOtherSexPenalty = 16;
+constexpr int kDatedPenalty = 10;
+constexpr int kOutOfPlacePenalty = 8;
 constexpr int kSameMeaningPenalty = 8;
 constexpr int kClashPenalty = 3;
 constexpr int kSurnameRadicalPenalty = 6;
@@ -30,6 +33,20 @@ constexpr int kLiteraryBonus = 4;
 constexpr int kCommonNamePenalty = 3;
 constexpr int kPlainWordPenalty = 5;
 constexpr int kUnattestedPenalty = 4;
+// A pair several sources vouch for (a real given name of recent years or of several people, an idiom,
+// verses) is what a parent recognises as a name; a pair only one stray line or one person joins, or
+// none, reads as made up. The gap keeps the known pairs at the top of a list.
+constexpr int kKnownPairBonus = 6;
+constexpr int kNamedLiteraryBonus = 3;
+// Three different tones over surname and given name read with a lilt; the given name ending on
+// the surname's own tone echoes it. Both depend on the surname's tone, so that surnames of another
+// tone get other names first.
+constexpr int kThreeTonesBonus = 5;
+constexpr int kSurnameToneEchoPenalty = 3;
+constexpr int kSurnameRhymePenalty = 3;
+// A pair no source vouches for is judged by how usual each character is in its place of a real
+// given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
+constexpr double kPlaceFitMiddle = 7.0;
 
 QString quoted(const QString& text)
 {
@@ -80,6 +97,11 @@ bool sameMeaning(const QualityJudge::CharFacts& a, const QualityJudge::CharFacts
         else ++y;
     }
     return false;
+}
+
+int placePoints(const PairTable& table, char32_t a, char32_t b)
+{
+    return std::clamp(int(std::lround(table.placeFit(a, b) - kPlaceFitMiddle)), -5, 3);
 }
 
 }  // namespace
@@ -135,6 +157,9 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
     };
     const auto sex = quality_->sex();
 
+    // A character the review finds fault with (dated, of the other sex, out of place) keeps even a
+    // well-known pair from the top of a list.
+    bool faulted = false;
     // The reviewed facts of each character.
     for (int i = 0; i < n; ++i) {
         const CharReview* r = table_->review(cps[size_t(i)]);
@@ -146,21 +171,27 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         }
         if (sex && r->lean != 0 && (r->lean > 0) != (*sex == ChildSex::Boy)) {
             v.points -= kOtherSexPenalty;
+            faulted = true;
             problem([&] { return quoted(text(i)) + (r->lean > 0 ? QStringLiteral("偏男孩用字") : QStringLiteral("偏女孩用字")); });
         }
         if (r->dated) {
             v.points -= kDatedPenalty;
+            faulted = true;
             problem([&] { return quoted(text(i)) + r->reason; });
         }
         if (n == 2 && r->onlyPlace >= 0 && r->onlyPlace != i) {
             v.points -= kOutOfPlacePenalty;
+            faulted = true;
             problem([&] { return quoted(text(i)) + (r->onlyPlace == 0 ? QStringLiteral("宜作名字首字") : QStringLiteral("宜作名字末字")); });
         }
     }
 
     // A character of the parents' generation weighs more in a pair than the 音形义 score lets it.
     for (int i = 0; i < n; ++i)
-        if (f[size_t(i)] && f[size_t(i)]->dated) v.points -= kDatedPenalty;
+        if (f[size_t(i)] && f[size_t(i)]->dated) {
+            v.points -= kDatedPenalty;
+            faulted = true;
+        }
 
     // The surname's own meaning: its radical again in the given name.
     for (int i = 0; i < n && surnameRadicals_; ++i) {
@@ -219,12 +250,30 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             }
         }
     }
-    if (n != 2) return v;
+    if (n != 2) {
+        v.known = !faulted;  // a single character: no pair to vouch for
+        return v;
+    }
 
     // The two characters of the given name.
     const char32_t a = cps[0], b = cps[1];
     const bool doubled = a == b;
     const PinyinSyllable second = reading(1);
+    if (!surnameReadings_.empty() && !second.letters.isEmpty()) {
+        const PinyinSyllable& s = surnameReadings_.back();
+        if (!s.letters.isEmpty() && !first.letters.isEmpty()) {
+            const bool tones = s.tone != 5 && first.tone != 5 && second.tone != 5;
+            if (tones && s.tone != first.tone && s.tone != second.tone && first.tone != second.tone)
+                v.points += kThreeTonesBonus;
+            else if (tones && s.tone == second.tone && s.tone != first.tone)
+                v.points -= kSurnameToneEchoPenalty;
+            // The surname's sound again at the end (林…琳, 周…洲): the name closes where it began.
+            if (syllablesAlike(s, second) || (finalOf(s) == finalOf(second) && s.letters.size() > 1)) {
+                v.points -= kSurnameRhymePenalty;
+                problem([&] { return QStringLiteral("名末字与姓押韵，读来重叠"); });
+            }
+        }
+    }
     if (!doubled && syllablesAlike(first, second)) {
         v.unfit = true;
         problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("读音相近，叫起来分不清"); });
@@ -240,22 +289,35 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         const int association = std::clamp(int(std::lround(1.5 * pmi)), -2, 6);
         // A name of recent years is surely a name, but one that many children already bear: it
         // counts as a pair that goes together and loses what its commonness costs.
-        if (e->recent > 0) v.points += std::min(association, 3) - kCommonNamePenalty;
+        // The more lists of recent years hold it, the more children already bear it (浩轩).
+        if (e->recent > 0)
+            v.points += std::min(association, 3) - kCommonNamePenalty - 2 * std::min<int>(e->recent - 1, 2);
         // The dictionary's people are mostly of earlier generations: their names show a pair is a
         // name, not that it is one parents choose today.
         else if (e->names > 0) v.points += std::min(association, 3) + 1 + std::min<int>(e->names, 2);
         // A word no one bears as a name (健硕, 跃升) is said together, not chosen as a name.
         else v.points += std::min(association, kWordOnlyCeiling);
-        // A pair of an idiom or a verse carries an image; a plain word few people bear (海洋, 静音)
-        // sounds like the word.
-        if (e->phrases > 0 || e->verses > 0) v.points += kLiteraryBonus;
-        else if (e->words > 0 && e->recent == 0 && e->names <= 2) {
+        // A pair of an idiom or of verses carries an image; a plain word few people bear (海洋, 静音)
+        // sounds like the word. An idiom of our list quotes the pair as one of its words (粲然可观);
+        // the dictionaries' other set phrases split into pairs that are no unit (千紫万红 → 千紫), and
+        // one line of verse may join two characters by its wording only (不可凌): neither vouches alone.
+        const bool named = e->names > 0 || e->recent > 0;
+        const QString source = table_->sourceText(*e);
+        const bool idiom = e->phrases > 0 && !source.isEmpty() && source.size() <= 4;
+        const bool literary = idiom || e->verses >= 2 || (e->verses > 0 && (named || e->words > 0));
+        if (literary) v.points += kLiteraryBonus + (named ? kNamedLiteraryBonus : 0);
+        else if (e->phrases == 0 && e->verses == 0 && e->words > 0 && e->recent == 0 && e->names <= 2) {
             v.points -= kPlainWordPenalty;
             problem([&] { return quoted(text(0) + text(1)) + QStringLiteral("是普通词语，用作名字显得平常"); });
         }
+        const bool vouched = e->recent > 0 || e->names >= 2 || literary || (named && e->words > 0);
+        if (vouched) v.points += kKnownPairBonus;
+        else v.points += placePoints(*table_, a, b);
+        // A name of the recent top lists is known to every parent, and borne by many children already.
+        v.known = vouched && !faulted && e->recent < 2;
     } else {
         const double cls = table_->classAssociation(a, b);
-        v.points += std::clamp(int(std::lround(2 * cls)), -4, 2) - kUnattestedPenalty;
+        v.points += std::clamp(int(std::lround(2 * cls)), -4, 2) - kUnattestedPenalty + placePoints(*table_, a, b);
         if (!doubled && f[0] && f[1] && !f[0]->gloss.isEmpty() && sameMeaning(*f[0], *f[1])) {
             v.points -= kSameMeaningPenalty;
             problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("意思相同，名字显得重复"); });

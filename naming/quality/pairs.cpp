@@ -110,6 +110,14 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         const int c = classNumber(r.toText(1));
         if (c >= 0) t->classOf_.insert(firstCodePoint(r.toText(0)), c);
     });
+    for (auto it = t->pairs_.constBegin(); it != t->pairs_.constEnd(); ++it) {
+        const int names = it->names + 4 * it->recent;
+        if (names == 0) continue;
+        t->nameFirst_[char32_t(it.key() >> 21)] += float(names);
+        t->nameSecond_[char32_t(it.key() & 0x1FFFFF)] += float(names);
+    }
+    for (auto* places : {&t->nameFirst_, &t->nameSecond_})
+        for (auto it = places->begin(); it != places->end(); ++it) *it = float(std::log2(1.0 + *it));
     // The class table: from the real given names only, how the meaning classes pair up.
     std::array<std::array<double, 16>, 16> joint{};
     std::array<double, 16> firstClass{}, secondClass{};
@@ -179,6 +187,11 @@ double PairTable::classAssociation(char32_t first, char32_t second) const
     const auto b = classOf_.constFind(second);
     if (a == classOf_.constEnd() || b == classOf_.constEnd()) return 0;
     return classPmi_[size_t(*a)][size_t(*b)];
+}
+
+double PairTable::placeFit(char32_t first, char32_t second) const
+{
+    return double(nameFirst_.value(first)) + double(nameSecond_.value(second));
 }
 
 QString PairTable::avoidedPair(char32_t first, char32_t second) const

@@ -59,6 +59,10 @@ public:
     // For a pair no source knows: how much more often given names join the two meaning classes in
     // this order than chance gives (bits, 0 when a class is unknown).
     double classAssociation(char32_t first, char32_t second) const;
+    // How usual each character is in its place of a real given name: log2 of one more than the
+    // given names that hold the first character first, plus the same for the second character
+    // second (a recent name counts four times).
+    double placeFit(char32_t first, char32_t second) const;
     const CharReview* review(char32_t c) const;
     // The reason a whole given name is to be avoided (the given name of a famous person), or empty.
     QString avoidedPair(char32_t first, char32_t second) const;
@@ -82,6 +86,7 @@ private:
     QHash<quint64, PairEvidence> pairs_;
     std::vector<QString> sources_;
     QHash<char32_t, double> firstMass_, secondMass_;
+    QHash<char32_t, float> nameFirst_, nameSecond_;  // log2(1 + given names holding it there)
     double total_ = 0;
     QHash<char32_t, int> classOf_;
     std::array<std::array<float, 16>, 16> classPmi_{};
@@ -95,6 +100,7 @@ private:
 struct PairVerdict {
     int points = 0;        // added to the 音形义 score when names are ranked
     bool unfit = false;    // keeps the name out of the recommended lists
+    bool known = false;    // several sources vouch for the pair (or the given name has one character)
     QString why;           // one sentence of why the two characters go together, or empty
     QStringList problems;  // one sentence per problem of the whole name
 };

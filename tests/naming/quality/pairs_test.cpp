@@ -96,6 +96,34 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
     }
 }
 
+TEST(NamePairs, TheCharacterReviewKeepsOutWhatParentsAvoid)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // Each name must be kept out of every recommended list, with the review's sentence on the
+    // character (or the pair) named in `mark`.
+    const struct { const char* surname; const char* given; const char* sex; const char* mark; const char* why; } cases[] = {
+        {"王", "旺达", "男", "「旺」", "a dog's name in everyday speech"},
+        {"林", "窈窕", "女", "「窈」", "窈 lives in 窈窕 only, and 窈窕 is no name"},
+        {"张", "浚哲", "男", "「浚」", "jùn or xùn: a teacher reads it wrong"},
+        {"刘", "绯雯", "女", "「绯」", "绯闻"},
+        {"陈", "坤宇", "男", "「坤」", "a net meme of recent years"},
+        {"黄", "基伟", "男", "「基」", "net slang"},
+        {"周", "茜雅", "女", "「茜」", "qiàn or xī"},
+        {"杨", "梨雪", "女", "「梨」", "梨 sounds like 离"},
+        {"孙", "澎浩", "男", "「澎」", "澎 lives in 澎湃 only"},
+        {"吴", "勃然", "男", "「勃」", "an indecent association"},
+        {"李", "嫒琳", "女", "「嫒」", "令嫒 is how one speaks of someone else's daughter"},
+        {"赵", "以琼", "女", "「以琼」", "two characters cut out of the verse 报之以琼琚"},
+    };
+    for (const auto& c : cases) {
+        const Judged j = judged(c.surname, c.given, c.sex);
+        const QString problems = j.pair.problems.join(u'；');
+        EXPECT_TRUE(j.pair.unfit) << c.surname << c.given << ": " << c.why;
+        EXPECT_TRUE(problems.contains(str(c.mark))) << c.surname << c.given << ": " << problems.toStdString();
+    }
+}
+
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
 {
     BuiltDbs dbs;
@@ -154,6 +182,19 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     for (const RecommendedName& r : zhou) zhouNames << r.given;
     for (const RecommendedName& r : lin) linNames << r.given;
     EXPECT_NE(zhouNames, linNames) << "周 and 林 differ in sound and meaning";
+    // The same stroke counts give both surnames the same candidates: their tones (zhōu, lín), initials
+    // and finals must still set most of the thirty apart.
+    int shared = 0;
+    for (const QString& given : zhouNames) shared += linNames.contains(given) ? 1 : 0;
+    EXPECT_LE(shared, 10) << "周 and 林 share " << shared << " of 30";
+    // A girl's list holds no character the review finds leaning to boys, and the names a parent
+    // recognises lead it.
+    const auto table = PairTable::current();
+    for (const QString& given : linNames)
+        for (QChar c : given)
+            if (const CharReview* r = table->review(c.unicode())) EXPECT_LE(r->lean, 0) << given.toStdString();
+    EXPECT_TRUE(linNames.mid(0, 10).contains(str("粲然")) || linNames.mid(0, 10).contains(str("雨萱")))
+        << linNames.mid(0, 10).join(u' ').toStdString();
     // 林 is two trees already: no given-name character of the wood radical in its list.
     for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
 }
