@@ -7,6 +7,7 @@
 #include "naming/poem_library.h"
 #include "naming/poem_naming.h"
 #include "naming/verse_names.h"
+#include "naming/verse_pair_score.h"
 
 #include <QFile>
 #include <optional>
@@ -50,6 +51,7 @@ int runLibraryPoemNames(const QMap<QString, QString>& options, const char* synop
     if (!n) return usage(io, synopsis, n.error());
     request.count = *n;
     try {
+        judgeVersePairs(request);
         for (const VerseName& name : recommendVerseNames(request)) io.out << verseNameLine(request.surname, name) << '\n';
     } catch (const DbError& e) {
         return unreadable(io, e);

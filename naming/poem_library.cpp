@@ -1,6 +1,7 @@
 #include "poem_library.h"
 
 #include "data/query.h"
+#include "naming/poem_text_memory.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -85,34 +86,51 @@ QList<PoemEntry> AuthorPoems(int authorNumber, const QString& filter)
     return poems;
 }
 
+namespace {
+
+// One search hit from its row (d_num, d_dynasty, d_author, d_title, d_nr): the line that holds the
+// words, or the first line when they are in the title or author.
+PoemHit hitOf(const Query& q, const QString& wanted)
+{
+    PoemHit hit{q.field(0).asInt(), q.field(1).asText().trimmed(), q.field(2).asText().trimmed(),
+                q.field(3).asText().trimmed(), QString()};
+    const QStringList lines = q.field(4).asText().split(u'\n');
+    hit.line = lines.value(0).trimmed();
+    for (const QString& line : lines)
+        if (line.contains(wanted)) {
+            hit.line = line.trimmed();
+            break;
+        }
+    return hit;
+}
+
+}  // namespace
+
 PoemSearchPage SearchPoems(const QString& text, int page, int pageSize)
 {
     PoemSearchPage result;
     const QString wanted = text.trimmed();
     if (wanted.isEmpty() || page < 0 || pageSize <= 0) return result;
-    // The poems whose author, title or text holds the words, best known first.
-    const QString where = wanted.size() >= 3
-                              ? QStringLiteral("d_num in (select rowid from sg_search where sg_search match ?1)")
-                              : QStringLiteral("(instr(d_author, ?1) > 0 or instr(d_title, ?1) > 0 or instr(d_nr, ?1) > 0)");
-    const QString parameter = wanted.size() >= 3 ? phraseQuery(wanted) : wanted;
     Query q(Db::KelBirth);
-    result.total = q.scalarInt(QStringLiteral("select count(*) from sg where ") + where, parameter);
-    q.open(QStringLiteral("select d_num, d_dynasty, d_author, d_title, d_nr from sg where ") + where +
-               QStringLiteral(" order by d_rank, d_num limit ?2 offset ?3"),
-           parameter, pageSize, qint64(page) * pageSize);
-    for (; !q.atEnd(); q.next()) {
-        PoemHit hit{q.field(0).asInt(), q.field(1).asText().trimmed(), q.field(2).asText().trimmed(),
-                    q.field(3).asText().trimmed(), QString()};
-        // The line that holds the words, or the first line when they are in the title or author.
-        const QStringList lines = q.field(4).asText().split(u'\n');
-        hit.line = lines.value(0).trimmed();
-        for (const QString& line : lines)
-            if (line.contains(wanted)) {
-                hit.line = line.trimmed();
-                break;
-            }
-        result.hits.append(hit);
+    const QString columns = QStringLiteral("select d_num, d_dynasty, d_author, d_title, d_nr from sg where ");
+    if (wanted.size() < 3) {
+        // Below the trigram index: the texts kept in memory, already in fame order.
+        const std::vector<int> found = PoemTextMemory::current()->poemsWith(wanted);
+        result.total = int(found.size());
+        const qint64 first = qint64(page) * pageSize;
+        for (qint64 i = first; i < qint64(found.size()) && i < first + pageSize; ++i) {
+            q.open(columns + QStringLiteral("d_num = ?1"), found[size_t(i)]);
+            if (!q.atEnd()) result.hits.append(hitOf(q, wanted));
+        }
+        return result;
     }
+    // The poems whose author, title or text holds the words, best known first.
+    const QString where = QStringLiteral("d_num in (select rowid from sg_search where sg_search match ?1)");
+    const QString parameter = phraseQuery(wanted);
+    result.total = q.scalarInt(QStringLiteral("select count(*) from sg where ") + where, parameter);
+    q.open(columns + where + QStringLiteral(" order by d_rank, d_num limit ?2 offset ?3"), parameter, pageSize,
+           qint64(page) * pageSize);
+    for (; !q.atEnd(); q.next()) result.hits.append(hitOf(q, wanted));
     return result;
 }
 

@@ -46,8 +46,8 @@ struct PoemSearchPage {
 };
 
 // The poems whose author, title or text holds the words, literally, a page at a time (page from 0):
-// through the library's trigram index when the words have three characters or more, else by
-// reading the poems. Empty words find nothing.
+// through the library's trigram index when the words have three characters or more, else through
+// the texts held in memory (naming/poem_text_memory.h). Empty words find nothing.
 PoemSearchPage SearchPoems(const QString& text, int page, int pageSize);
 
 // The text of poem d_num, untrimmed, one verse line per text line; empty when there is no such poem.

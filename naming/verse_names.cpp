@@ -18,6 +18,11 @@ namespace {
 // or 所伊); a poem everybody knows makes a source parents are glad to name. Both stay smaller than the
 // gap between a good name and a doubtful one.
 constexpr int kLineWordBonus = 8;
+// Two neighbours of a line that are no word of it (雨初 of 雨初晴, 夏清 of 九夏清) are a cut through the
+// line's words, not an image of it.
+constexpr int kCutPenalty = 12;
+// A word that is an act or a function in the line (远望, 远扬 "the long branches") names no quality.
+constexpr int kActWordPenalty = 10;
 int fameBonus(int rank)
 {
     if (rank <= 300) return 14;   // the best known poems of the anthologies
@@ -92,22 +97,45 @@ CharSet sadCharacters()
 // Two UTF-16 units as one number: the key of a two-character word or given name (second 0 for one).
 quint32 pairKey(QChar a, QChar b = QChar()) { return quint32(a.unicode()) << 16 | b.unicode(); }
 
+// The words no name may be: the names of places, people and bodies, and our reviewed list.
+QSet<quint32> excludedWords()
+{
+    QSet<quint32> words;
+    Query q(Db::KelBirth);
+    const auto keep = [&](const StreamRow& row) {
+        const QString w = row.toText(0);
+        if (w.size() == 2) words.insert(pairKey(w[0], w[1]));
+    };
+    q.scanWith(QStringLiteral("select word from verse_proper_word"), {}, keep);
+    q.scanWith(QStringLiteral("select word from verse_unfit_word"), {}, keep);
+    return words;
+}
+
 // A word of everyday speech today (明星, 武功, 凤凰) reads as that word, not as a name from a poem.
 constexpr int kEverydayWordFrequency = 1000;
 
+// The parts of speech (python3-jieba's tags) of words that say an act or serve a function: verbs,
+// adverbs, prepositions, conjunctions, pronouns, particles, numerals, measure and place words.
+bool actOrFunction(const QString& pos)
+{
+    static const QStringList kTags = {"v", "vd", "d", "ad", "p", "c", "r", "u", "m", "q", "f"};
+    return kTags.contains(pos);
+}
+
 struct LineWords {
-    QSet<quint32> all, everyday;
+    QSet<quint32> all, everyday, acts;
 };
 
 LineWords lineWords()
 {
     LineWords words;
     Query q(Db::KelBirth);
-    q.scanWith(QStringLiteral("select word, everyday from verse_word"), {}, [&](const StreamRow& row) {
+    q.scanWith(QStringLiteral("select word, everyday, pos from verse_word"), {}, [&](const StreamRow& row) {
         const QString w = row.toText(0);
         if (w.size() != 2) return;
         words.all.insert(pairKey(w[0], w[1]));
         if (row.toInt(1) >= kEverydayWordFrequency) words.everyday.insert(pairKey(w[0], w[1]));
+        if (actOrFunction(row.toText(2))) words.acts.insert(pairKey(w[0], w[1]));
     });
     return words;
 }
@@ -198,9 +226,12 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
 {
     const QString surname = r.surname.trimmed();
     if (surname.isEmpty() || r.count <= 0) return {};
-    const QualityJudge judge = QualityJudge::forSearch(surname, r.sex);
+    const std::shared_ptr<const QualityJudge> judgeHeld =
+        r.judge ? r.judge : std::make_shared<const QualityJudge>(QualityJudge::forSearch(surname, r.sex));
+    const QualityJudge& judge = *judgeHeld;
     const QHash<QChar, CharInfo> usable = usableCharacters(r, judge);
     const LineWords words = lineWords();
+    const QSet<quint32> excluded = excludedWords();
     const CharSet denials = negations();
     const CharSet sad = sadCharacters();
     const auto isSad = [&](QStringView line) {
@@ -260,14 +291,20 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
         const CharInfo& a = *usable.constFind(given[0]);
         const CharInfo* b = given.size() > 1 ? &*usable.constFind(given[1]) : nullptr;
         if (b && !a.marked && !b->marked) continue;  // at least one character marked for the child's sex
-        if (!elementsFit(a, b) || words.everyday.contains(it.key())) continue;
+        if (!elementsFit(a, b) || words.everyday.contains(it.key()) || excluded.contains(it.key())) continue;
         const auto pattern = patterns.constFind(a.strokes * 64 + (b ? b->strokes : 0));
         if (pattern == patterns.constEnd()) continue;
         const QualityAssessment q = judge.assess(given);
         if (!q.recommendable()) continue;
         const Found& f = it.value();
         int score = q.score + fameBonus(poems[size_t(f.poem)].rank) + (f.pair.word ? kLineWordBonus : 0);
-        if (r.pairScore) score += r.pairScore(given);
+        if (!f.pair.word && f.pair.second == f.pair.first + 1) score -= kCutPenalty;
+        if (words.acts.contains(it.key())) score -= kActWordPenalty;
+        if (r.pairScore) {
+            const int pair = r.pairScore(given);
+            if (pair == kUnfitVersePair) continue;
+            score += pair;
+        }
         ranked.push_back({given, &f, q.score, *pattern, score});
     }
     std::sort(ranked.begin(), ranked.end(), [&](const Ranked& x, const Ranked& y) {

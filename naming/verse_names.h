@@ -2,9 +2,12 @@
 // all poems or of one collection, each with the line it comes from. The characters of a name stand
 // in one clause of a line (naming/verse_lines.h); function characters (the reviewed list of
 // KelBirth.dll verse_function_char) and characters that do not suit the child's sex never do; the
-// 音形义 judgement leaves out what it marks not to recommend. Ranking: the 音形义 score, with a
-// bonus for a word of the line and one for a famous poem, plus the pair score when one is given;
-// the numerology score breaks ties last.
+// 音形义 judgement leaves out what it marks not to recommend, and no name is a word of
+// verse_proper_word (places, people, bodies) or verse_unfit_word (reign titles, palaces, beauties of
+// the harem, odd objects, empty words). Ranking: the 音形义 score, with a bonus for a word of the
+// line and one for a famous poem, less for two neighbours that are no word of the line and for a
+// word that is an act or a function word, plus the pair score when one is given
+// (naming/verse_pair_score.h); the numerology score breaks ties last.
 #pragma once
 
 #include "naming/naming_options.h"
@@ -13,7 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
+
+class QualityJudge;
 
 // A choice of poems: the caption a parent sees and the collections (sg.d_coll) it takes.
 struct VerseCollection {
@@ -30,8 +37,10 @@ std::optional<VerseCollection> verseCollectionNamed(const QString& text);
 // How many names the page's library panel lists.
 inline constexpr int kVerseNamesShown = 100;
 
-// How well two characters go together as a given name, added to the 音形义 score; 0 when unknown.
+// How well two characters go together as a given name, added to the 音形义 score; 0 when unknown,
+// kUnfitVersePair for a pair that must not be recommended.
 using VersePairScore = std::function<int(const QString& given)>;
+inline constexpr int kUnfitVersePair = std::numeric_limits<int>::min();
 
 struct VerseNameRequest {
     QString surname;              // trimmed; one or two characters
@@ -41,6 +50,7 @@ struct VerseNameRequest {
     QString first, second;        // preferred elements (PreferredElements); both empty: none
     int count = 30;
     VersePairScore pairScore;     // optional
+    std::shared_ptr<const QualityJudge> judge;  // optional: made for surname and sex when empty
 };
 
 struct VerseName {

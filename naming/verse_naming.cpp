@@ -3,6 +3,7 @@
 #include "data/char_dictionary.h"
 #include "data/db_error.h"
 #include "naming/poem_names.h"
+#include "naming/verse_pair_score.h"
 
 VerseNamingOutcome RunVerseNaming(const VerseNamingInput& in)
 {
@@ -35,6 +36,7 @@ VerseNamingOutcome RunVerseNaming(const VerseNamingInput& in)
         request.second = preference.second;
     }
     try {
+        judgeVersePairs(request);
         out.names = recommendVerseNames(request);
     } catch (const DbError&) {
         out.unreadable = true;

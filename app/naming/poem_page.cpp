@@ -170,7 +170,7 @@ QWidget* PoemPage::buildBrowser()
     selection->addWidget(MemoYixuan);
     RzPageControl4->addTab(RzTabSheet4, QStringLiteral("已选诗词(根据诗词内容或自己输入文字自动匹配取名)"));
     // Names from the whole library or one collection, with the page's own inputs.
-    verseNames = new VerseNamesPanel([this] { return verseNamingInput(); }, RzPageControl4);
+    verseNames = new VerseNamesPanel([this] { return verseNamingInput(); }, state_.shortlist, RzPageControl4);
     RzPageControl4->addTab(verseNames, QStringLiteral("诗库起名"));
 
     // On the press, not the release: selecting a dynasty closes the one before, and the rows move

@@ -1,15 +1,17 @@
 #include "verse_names_panel.h"
 
+#include "app/notice.h"
+#include "naming/shortlist.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-VerseNamesPanel::VerseNamesPanel(std::function<VerseNamingInput()> inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs))
+VerseNamesPanel::VerseNamesPanel(std::function<VerseNamingInput()> inputs, Shortlist& shortlist, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), shortlist_(&shortlist)
 {
     setObjectName(QStringLiteral("verseNamesPanel"));
     auto* rows = new QVBoxLayout(this);
@@ -23,6 +25,9 @@ VerseNamesPanel::VerseNamesPanel(std::function<VerseNamingInput()> inputs, QWidg
     startButton = new QPushButton(QStringLiteral("从诗库起名"), this);
     startButton->setObjectName(QStringLiteral("verseNamesButton"));
     top->addWidget(startButton);
+    addButton = new QPushButton(QStringLiteral("添加到已选"), this);
+    addButton->setObjectName(QStringLiteral("verseAddButton"));
+    top->addWidget(addButton);
     top->addStretch();
     rows->addLayout(top);
     nameList = new QListWidget(this);
@@ -34,6 +39,7 @@ VerseNamesPanel::VerseNamesPanel(std::function<VerseNamingInput()> inputs, QWidg
     sourceLabel->setTextFormat(Qt::RichText);
     rows->addWidget(sourceLabel);
     connect(startButton, &QPushButton::clicked, this, &VerseNamesPanel::start);
+    connect(addButton, &QPushButton::clicked, this, &VerseNamesPanel::addToShortlist);
     connect(nameList, &QListWidget::currentRowChanged, this, &VerseNamesPanel::showSource);
 }
 
@@ -46,13 +52,22 @@ void VerseNamesPanel::start()
     names_.clear();
     const VerseNamingOutcome out = RunVerseNaming(in);
     if (!out.refusal.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("提示"), out.refusal);
+        showNotice(this, out.refusal);
         return;
     }
     surname_ = in.surnameBox.trimmed();
     names_ = out.names;
     for (const VerseName& name : names_) nameList->addItem(surname_ + name.given + QStringLiteral("  ") + name.markedLine);
     if (!names_.isEmpty()) nameList->setCurrentRow(0);
+}
+
+void VerseNamesPanel::addToShortlist()
+{
+    const int row = nameList->currentRow();
+    if (row < 0 || row >= names_.size()) return;
+    const VerseName& name = names_[row];
+    shortlist_->add({surname_, name.given, name.line,
+                     QStringLiteral("%1%2(%3分)").arg(surname_, name.given).arg(name.numerology)});
 }
 
 void VerseNamesPanel::showSource(int row)

@@ -18,9 +18,12 @@ CREATE TRIGGER sg_search_insert AFTER INSERT ON sg BEGIN
   INSERT INTO sg_search (rowid, d_author, d_title, d_nr) VALUES (new.d_num, new.d_author, new.d_title, new.d_nr);
 END;
 -- Poem naming: the characters never taken from a line, the two-character words of the lines, the
--- characters of a sad line (no name is taken from it), and
+-- characters of a sad line (no name is taken from it), the words never offered as a given name
+-- (names of places, people and bodies; our reviewed list), and
 -- our sentences on what a line says (line: the verse line as sg holds it, without its punctuation).
 CREATE TABLE verse_function_char (zi TEXT PRIMARY KEY, kind TEXT NOT NULL);
-CREATE TABLE verse_word (word TEXT PRIMARY KEY, poems INTEGER NOT NULL, everyday INTEGER NOT NULL);
+CREATE TABLE verse_word (word TEXT PRIMARY KEY, poems INTEGER NOT NULL, everyday INTEGER NOT NULL, pos TEXT NOT NULL);
 CREATE TABLE verse_sad_char (zi TEXT PRIMARY KEY, why TEXT NOT NULL);
+CREATE TABLE verse_proper_word (word TEXT PRIMARY KEY, kind TEXT NOT NULL);
+CREATE TABLE verse_unfit_word (word TEXT PRIMARY KEY, why TEXT NOT NULL);
 CREATE TABLE verse_gloss (line TEXT PRIMARY KEY, gloss TEXT NOT NULL);

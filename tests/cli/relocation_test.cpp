@@ -56,7 +56,8 @@ TEST(Relocation, DbInfoListsEveryTableFromAMovedFolder)
         // the poem search index and its own tables, and the lists of poem naming
         "KelBirth.dll\tsg_search", "KelBirth.dll\tsg_search_data", "KelBirth.dll\tsg_search_idx",
         "KelBirth.dll\tsg_search_docsize", "KelBirth.dll\tsg_search_config", "KelBirth.dll\tverse_function_char",
-        "KelBirth.dll\tverse_word", "KelBirth.dll\tverse_sad_char", "KelBirth.dll\tverse_gloss",
+        "KelBirth.dll\tverse_word", "KelBirth.dll\tverse_sad_char", "KelBirth.dll\tverse_proper_word",
+        "KelBirth.dll\tverse_unfit_word", "KelBirth.dll\tverse_gloss",
         "Tgcode.dll\thzwh", "Tgcode.dll\tjiazi", "Tgcode.dll\tShishen", "Tgcode.dll\tJQ", "Tgcode.dll\tplaces", "Velmora.dll\tword",
         "Velmora.dll\tzh", "Velmora.dll\till_sound", "Velmora.dll\teveryday_sound", "Velmora.dll\tchar_jyutping",
         "Velmora.dll\tcantonese_ill_word", "Velmora.dll\tenglish_word", "Velmora.dll\tenglish_embarrassing",

@@ -1,5 +1,6 @@
 // The poem library as the browser walks it: the tree with and without a filter, an author's poems,
-// a poem's text, and copying a poem into the selection box.
+// a poem's text, the search by a word of one or two characters, and copying a poem into the
+// selection box.
 #include "naming/poem_library.h"
 
 #include "data/db_error.h"
@@ -86,6 +87,31 @@ TEST_F(PoemLibrary, APoemsTextIsUntrimmedAndAMissingPoemHasNone)
     dbs.exec(Db::KelBirth, "insert into sg (d_num, cd_num, d_dynasty, au_num, d_author, d_title, d_nr) values (9, 1, '先秦', 1, '诗经·国风', '兔罝', ' 肃肃兔罝，\n椓之丁丁。 ')");
     EXPECT_EQ(PoemText(9), QString::fromUtf8(" 肃肃兔罝，\n椓之丁丁。 "));
     EXPECT_EQ(PoemText(99), QString());
+}
+
+TEST_F(PoemLibrary, ShortWordsAreFoundInEveryFieldInOrderButNeverAcrossTwoFields)
+{
+    const auto numbers = [](const PoemSearchPage& page) {
+        QList<int> n;
+        for (const PoemHit& h : page.hits) n << h.number;
+        return n;
+    };
+    const struct { const char* word; QList<int> poems; const char* why; } cases[] = {
+        {"河", {3, 5, 7}, "one character, in three texts"},
+        {"秋", {2}, "in a title only"},
+        {"李白", {1, 2, 7}, "an author with blanks around it"},
+        {"甫春", {}, "the end of 杜甫 and the start of 春望 are two fields"},
+        {"望国", {}, "the end of a title and the start of a text are two fields"},
+    };
+    for (const auto& c : cases) {
+        const PoemSearchPage page = SearchPoems(QString::fromUtf8(c.word), 0, 10);
+        EXPECT_EQ(numbers(page), c.poems) << c.word << ": " << c.why;
+        EXPECT_EQ(page.total, c.poems.size()) << c.word;
+    }
+    const PoemSearchPage second = SearchPoems(QString::fromUtf8("河"), 1, 2);
+    EXPECT_EQ(second.total, 3);
+    EXPECT_EQ(numbers(second), QList<int>{7}) << "the second page of two";
+    EXPECT_EQ(SearchPoems(QString::fromUtf8("河"), 0, 1).hits.value(0).line, QString::fromUtf8("关关雎鸠，在河之洲。"));
 }
 
 TEST(PoemLibraryFailure, AMissingFileIsAnError)

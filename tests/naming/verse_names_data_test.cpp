@@ -4,6 +4,8 @@
 #include "naming/poem_library.h"
 #include "naming/verse_lines.h"
 #include "naming/verse_names.h"
+#include "naming/verse_pair_score.h"
+#include "naming/quality/pairs.h"
 
 #include "data/query.h"
 #include "tests/support/fixture_db.h"
@@ -89,6 +91,18 @@ TEST(BuiltPoemLibrary, SearchFindsAWordOfTextTitleOrAuthorBestKnownFirstAPageAtA
     EXPECT_NE(first.hits[0].number, second.hits[0].number) << "pages do not repeat";
     EXPECT_EQ(SearchPoems(str("白发三千丈"), 0, 5).total, SearchPoems(str("白发三千"), 0, 5).total);
     EXPECT_EQ(SearchPoems(str("  "), 0, 5).total, 0);
+
+    // One character, a page further on: the same poems in the same fame order as reading the file gives.
+    const PoemSearchPage moonPage = SearchPoems(str("月"), 3, kPoemSearchPageSize);
+    q.open("select d_num from sg where instr(d_author || '|' || d_title || '|' || d_nr, '月') > 0 "
+           "order by d_rank, d_num limit 20 offset 60");
+    QList<int> wanted;
+    for (; !q.atEnd(); q.next()) wanted << q.field(0).asInt();
+    QList<int> got;
+    for (const PoemHit& h : moonPage.hits) got << h.number;
+    EXPECT_EQ(got, wanted);
+    EXPECT_EQ(moonPage.total, q.scalarInt("select count(*) from sg where instr(d_author || '|' || d_title || '|' || d_nr, '月') > 0"));
+    EXPECT_TRUE(moonPage.hits[0].line.contains(u'月')) << "the line that holds the word";
 }
 
 TEST(VerseNames, ComeFromOneClauseOfTheirLineWithoutFunctionCharactersAndSuitTheSex)
@@ -145,4 +159,65 @@ TEST(VerseNames, OneCollectionGivesNamesFromItsPoemsOnly)
     }
     EXPECT_FALSE(verseCollectionNamed(str("元曲")).has_value());
     EXPECT_TRUE(verseCollectionNamed(QString())->codes.isEmpty()) << "no choice: the whole library";
+}
+
+TEST(VerseNames, NoNameIsAPlaceAPersonAReignTitleOrAWordWeRuledOut)
+{
+    BuiltDbs dbs;
+    Query q(Db::KelBirth);
+    // The lists as built: jieba's names, less the ordinary words it marks as names; our own list.
+    const struct { const char* word; const char* table; int rows; const char* why; } lists[] = {
+        {"长安", "verse_proper_word", 1, "a city"},
+        {"昭君", "verse_proper_word", 1, "a person"},
+        {"满清", "verse_proper_word", 1, "a dynasty jieba tags as a name"},
+        {"紫薇", "verse_proper_word", 0, "a flower jieba tags as a name: kept"},
+        {"伊人", "verse_proper_word", 0, "the word of 蒹葭: kept"},
+        {"景阳", "verse_unfit_word", 1, "the palace well of 陈后主"},
+        {"佳丽", "verse_unfit_word", 1, "the harem's beauties"},
+        {"大珠", "verse_unfit_word", 1, "pearls, odd as a name"},
+        {"开元", "verse_unfit_word", 1, "a reign title"},
+    };
+    for (const auto& l : lists)
+        EXPECT_EQ(q.scalarInt(QStringLiteral("select count(*) from %1 where word = ?1").arg(l.table), str(l.word)), l.rows)
+            << l.word << ": " << l.why;
+
+    const struct { const char* surname; ChildSex sex; const char* collection; } asks[] = {
+        {"林", ChildSex::Girl, ""}, {"王", ChildSex::Boy, ""}, {"张", ChildSex::Girl, "唐诗"}, {"陈", ChildSex::Boy, "宋词"}};
+    for (const auto& a : asks) {
+        VerseNameRequest request;
+        request.surname = str(a.surname);
+        request.sex = a.sex;
+        request.collection = *verseCollectionNamed(str(a.collection));
+        request.count = 100;
+        judgeVersePairs(request);
+        const PairJudge pairs(*request.judge);
+        for (const VerseName& n : recommendVerseNames(request)) {
+            SCOPED_TRACE(a.surname + n.given.toStdString());
+            EXPECT_EQ(q.scalarInt("select (select count(*) from verse_proper_word where word = ?1) + "
+                                  "(select count(*) from verse_unfit_word where word = ?1)", n.given), 0);
+            EXPECT_FALSE(pairs.judge(n.given, false).unfit) << "the pair judgement keeps it out";
+        }
+    }
+}
+
+TEST(VerseNames, ThePairScoreRanksAndCanKeepANameOut)
+{
+    BuiltDbs dbs;
+    VerseNameRequest request;
+    request.surname = str("周");
+    request.sex = ChildSex::Girl;
+    request.collection = *verseCollectionNamed(str("诗经"));
+    request.count = 10;
+    const QList<VerseName> plain = recommendVerseNames(request);
+    ASSERT_EQ(plain.size(), 10);
+    const QString first = plain[0].given, last = plain[9].given;
+    // The hook is added to the rank: the tenth name lifted far enough comes first, the first kept out is gone.
+    request.pairScore = [&](const QString& given) {
+        if (given == first) return kUnfitVersePair;
+        return given == last ? 100 : 0;
+    };
+    const QList<VerseName> hooked = recommendVerseNames(request);
+    ASSERT_FALSE(hooked.isEmpty());
+    EXPECT_EQ(hooked[0].given, last);
+    for (const VerseName& n : hooked) EXPECT_NE(n.given, first);
 }
