@@ -75,9 +75,11 @@ TFrmNameMain::TFrmNameMain(QWidget* parent) : QDialog(parent)
     Sex = addCombo(this, bar, "Sex", QStringLiteral("性别"), {QStringLiteral("男"), QStringLiteral("女")}, QStringLiteral("男"));
     ComDate = addCombo(this, bar, "ComDate", QString(), {QStringLiteral("公历"), QStringLiteral("农历")},
                        QStringLiteral("公历"), false);
-    SYear = addDatePart(this, bar, "SYear", QStringLiteral("年"), yearItems(1900, 2040), QStringLiteral("1980"));
-    SMonth = addDatePart(this, bar, "SMonth", QStringLiteral("月"), numberItems(1, 12), QStringLiteral("1"));
-    Sday = addDatePart(this, bar, "Sday", QStringLiteral("日"), numberItems(1, 31), QStringLiteral("1"));
+    // Before any birth is entered in this run the window starts from today, as every birth row does.
+    const QDate today = QDate::currentDate();
+    SYear = addDatePart(this, bar, "SYear", QStringLiteral("年"), yearItems(1900, 2040), QString::number(today.year()));
+    SMonth = addDatePart(this, bar, "SMonth", QStringLiteral("月"), numberItems(1, 12), QString::number(today.month()));
+    Sday = addDatePart(this, bar, "Sday", QStringLiteral("日"), numberItems(1, 31), QString::number(today.day()));
     Shour = addDatePart(this, bar, "Shour", QStringLiteral("时"), hourItems(), QStringLiteral("子 0"));
     RzComboBox8 = addDatePart(this, bar, "RzComboBox8", QStringLiteral("分"), numberItems(0, 59, true), QStringLiteral("0"));
     shareBirthDetails({NameA, nullptr, Sex, ComDate, SYear, SMonth, Sday, Shour, RzComboBox8});

@@ -80,6 +80,7 @@ TEST_F(NameWindowFixture, AMissingNameIsToldAndThePaneKeepsItsReport)
     EXPECT_EQ(window.RzMemo1->toPlainText(), report);
 
     window.NameB->setText("三");
+    window.SYear->setEditText("1980");
     window.Sday->setEditText("30");
     window.SMonth->setEditText("2");
     QTest::mouseClick(window.RzButton1, Qt::LeftButton);
