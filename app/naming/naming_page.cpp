@@ -27,7 +27,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -253,7 +256,11 @@ void NamingPage::buildResults()
                                       [this] { return NameAnalysisInputs{Xing->text(), readBirthInfo(birthRow)}; },
                                       this);
     RzPageControl2->shareShortlist(state_.shortlist);
-    RzPageControl2->setFixedWidth(185);  // the all-names pane keeps room for its six 16-byte cells
+    // Wide enough for a whole line of the high-score list and for its three tabs; the names'
+    // cards in the middle take the rest.
+    const int lineWidth = RzPageControl2->resultList->fontMetrics().horizontalAdvance(QStringLiteral("林焕然(91分) 音形义85分")) +
+                          RzPageControl2->resultList->verticalScrollBar()->sizeHint().width() + 16;
+    RzPageControl2->setFixedWidth(std::max({185, lineWidth, RzPageControl2->tabBar()->sizeHint().width() + 8}));
     results->addWidget(RzPageControl2);
     ListBox1 = RzPageControl2->resultList;
     ListBox2 = RzPageControl2->chosenList;
