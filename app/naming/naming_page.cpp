@@ -507,8 +507,9 @@ void NamingPage::classicDone()
     state_.searching = false;
     if (statusIsClassic_) showProgress(placedCount_, stopped ? SearchProgress::Stopped : SearchProgress::Ended);
     const ClassicSearchRun::Step next = run_.workerDone();
-    recommendedList->rankCollected(runningOptions_.surname, runningOptions_.sex, runningOptions_.fixedChar);
-    emit searchEnded();
+    // The search has ended for the user; searchEnded follows once its names are ranked.
+    recommendedList->rankCollected(runningOptions_.surname, runningOptions_.sex, runningOptions_.fixedChar,
+                                   [this] { emit searchEnded(); });
     follow(next);
 }
 

@@ -8,10 +8,12 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QLabel>
+#include <QFutureWatcher>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -106,8 +108,17 @@ void RecommendedList::setEmptyText(const QString& text)
     emit changed();
 }
 
+RecommendedList::~RecommendedList()
+{
+    for (QFutureWatcherBase* running : findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly)) {
+        running->disconnect(this);
+        running->waitForFinished();
+    }
+}
+
 void RecommendedList::clear()
 {
+    ++generation_;
     model_->clear();
     collected_.clear();
     countLabel->setText(kNoSearchYet);
@@ -121,25 +132,52 @@ void RecommendedList::searchStarted()
     setEmptyText(kSearching);
 }
 
-void RecommendedList::rankCollected(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters)
+void RecommendedList::rankCollected(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters,
+                                    std::function<void()> whenDone)
 {
-    const QStringList lines = std::move(collected_);
+    // One watcher per ranking, so that each search's whenDone runs even when a newer search has
+    // begun meanwhile; only the newest search's names are shown.
+    auto* watcher = new QFutureWatcher<Ranking>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, generation = generation_, whenDone = std::move(whenDone)] {
+                watcher->deleteLater();
+                if (generation == generation_) showRanking(watcher->result());
+                if (whenDone) whenDone();
+            });
+    watcher->setFuture(QtConcurrent::run([surname, sex, extraCharacters, lines = std::move(collected_)] {
+        return rankNow(surname, sex, extraCharacters, candidatesFromLines(surname, lines));
+    }));
     collected_.clear();
-    rank(surname, sex, extraCharacters, candidatesFromLines(surname, lines));
 }
 
 void RecommendedList::rank(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters,
                            const NameCandidates& candidates)
 {
-    model_->clear();
-    QList<RecommendedName> best;
+    ++generation_;  // a ranking still running for an earlier search is not shown
+    showRanking(rankNow(surname, sex, extraCharacters, candidates));
+}
+
+RecommendedList::Ranking RecommendedList::rankNow(const QString& surname, std::optional<ChildSex> sex,
+                                                   const QString& extraCharacters, const NameCandidates& candidates)
+{
+    Ranking r;
+    r.count = candidates.count;
     try {
-        best = recommendNames(QualityJudge::forSearch(surname, sex, extraCharacters), candidates, kRecommendedListSize);
+        r.best = recommendNames(QualityJudge::forSearch(surname, sex, extraCharacters), candidates, kRecommendedListSize);
     } catch (const DbError&) {
+        r.failed = true;
+    }
+    return r;
+}
+
+void RecommendedList::showRanking(const Ranking& ranking)
+{
+    model_->clear();
+    if (ranking.failed) {
         clear();
         return;
     }
-    for (const RecommendedName& name : best) {
+    for (const RecommendedName& name : ranking.best) {
         auto* item = new QStandardItem(recommendedLine(name));
         item->setToolTip(name.reason);
         item->setData(name.line, SearchLineRole);
@@ -148,8 +186,8 @@ void RecommendedList::rank(const QString& surname, std::optional<ChildSex> sex, 
         item->setData(name.quality, QualityRole);
         model_->appendRow(item);
     }
-    countLabel->setText(QStringLiteral("从%1个名字中推荐%2个").arg(candidates.count).arg(best.size()));
-    setEmptyText(best.isEmpty() ? kNothingRecommended : QString());
+    countLabel->setText(QStringLiteral("从%1个名字中推荐%2个").arg(ranking.count).arg(ranking.best.size()));
+    setEmptyText(ranking.best.isEmpty() ? kNothingRecommended : QString());
     pair_.setCurrentWidget(this);
 }
 

@@ -8,6 +8,7 @@
 #include "naming/recommended_names.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class NameListPair;
@@ -25,6 +26,7 @@ public:
 
     // Inserts itself as the first tab of pair; listName is its list's object name.
     RecommendedList(NameListPair& pair, const QString& listName);
+    ~RecommendedList() override;  // waits for rankings still running
 
     QListView* list;
     QPushButton *addButton, *openButton;  // "加入已选", "查看分析"
@@ -40,9 +42,13 @@ public:
     void clear();
     // A search has started: the tab empties and says that it will fill when the search ends.
     void searchStarted();
-    // Lines of a search that arrives in batches, ranked when it ends.
+    // Lines of a search that arrives in batches, ranked when it ends. The ranking of a hundred
+    // thousand names takes about a tenth of a second, so it runs on a worker thread and the window
+    // goes on answering; whenDone runs on this thread once it is over, shown or (when a new search
+    // has started meanwhile) dropped.
     void collect(const QStringList& lines) { collected_ += lines; }
-    void rankCollected(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters);
+    void rankCollected(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters,
+                       std::function<void()> whenDone = {});
     // Judges the candidates, shows the best and brings the tab to the front. A knowledge file that
     // cannot be read leaves the tab empty: the search's own lists are complete without it.
     void rank(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters,
@@ -58,6 +64,16 @@ signals:
     void changed();  // rows, status or shortlist marks
 
 private:
+    // What a ranking gives: the best names of count candidates, or nothing when a knowledge file
+    // could not be read.
+    struct Ranking {
+        QList<RecommendedName> best;
+        int count = 0;
+        bool failed = false;
+    };
+    static Ranking rankNow(const QString& surname, std::optional<ChildSex> sex, const QString& extraCharacters,
+                           const NameCandidates& candidates);
+    void showRanking(const Ranking& ranking);
     int currentRow() const;
     void setEmptyText(const QString& text);
 
@@ -65,4 +81,5 @@ private:
     QStandardItemModel* model_;
     QStringList collected_;
     QString emptyText_;
+    quint64 generation_ = 0;  // counts the searches started, to drop a stale ranking
 };
