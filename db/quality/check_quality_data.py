@@ -189,7 +189,7 @@ def check_popular(path):
         seen.add(key)
 
 
-REVIEW_KINDS = ("避用", "偏男", "偏女", "老派", "平常", "首字", "末字")
+REVIEW_KINDS = ("避用", "偏男", "偏女", "老派", "平常", "首字", "末字", "时兴")
 
 
 def check_review(path, name_chars):
@@ -214,6 +214,8 @@ def check_review(path, name_chars):
     for zi, marks in kinds.items():
         if {"偏男", "偏女"} <= marks or {"首字", "末字"} <= marks:
             fault(path, 0, "%s is marked both ways" % zi)
+        if "时兴" in marks and marks & {"避用", "老派", "平常"}:
+            fault(path, 0, "%s is both fresh and avoided or dated" % zi)
     return seen
 
 

@@ -33,6 +33,10 @@ constexpr int kLiteraryBonus = 4;
 constexpr int kCommonNamePenalty = 3;
 constexpr int kPlainWordPenalty = 5;
 constexpr int kUnattestedPenalty = 4;
+// Readers shortlist names of the characters parents choose today (睿 沐 汐 宸) far more often than
+// names of plain ones, whatever the surname: such a character raises the name, once, so that the
+// surname's sound still decides between the many names of fresh characters.
+constexpr int kFreshBonus = 4;
 // A pair several sources vouch for (a real given name of recent years or of several people, an idiom,
 // verses) is what a parent recognises as a name; a pair only one stray line or one person joins, or
 // none, reads as made up. The gap keeps the known pairs at the top of a list.
@@ -160,6 +164,7 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
     // A character the review finds fault with (dated, of the other sex, out of place) keeps even a
     // well-known pair from the top of a list.
     bool faulted = false;
+    bool fresh = false;
     // The reviewed facts of each character.
     for (int i = 0; i < n; ++i) {
         const CharReview* r = table_->review(cps[size_t(i)]);
@@ -174,6 +179,7 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             faulted = true;
             problem([&] { return quoted(text(i)) + (r->lean > 0 ? QStringLiteral("偏男孩用字") : QStringLiteral("偏女孩用字")); });
         }
+        fresh = fresh || r->fresh;
         if (r->dated) {
             v.points -= kDatedPenalty;
             faulted = true;
@@ -250,7 +256,11 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             }
         }
     }
+    // The fresh character lifts a name whose last tone leaves the surname's; one that echoes it
+    // (周沐萱 zhōu…xuān) keeps its plain rank, so each surname leads with names of its own tones.
+    bool echoes = false;
     if (n != 2) {
+        if (fresh) v.points += kFreshBonus;
         v.known = !faulted;  // a single character: no pair to vouch for
         return v;
     }
@@ -265,8 +275,10 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             const bool tones = s.tone != 5 && first.tone != 5 && second.tone != 5;
             if (tones && s.tone != first.tone && s.tone != second.tone && first.tone != second.tone)
                 v.points += kThreeTonesBonus;
-            else if (tones && s.tone == second.tone && s.tone != first.tone)
+            else if (tones && s.tone == second.tone && s.tone != first.tone) {
                 v.points -= kSurnameToneEchoPenalty;
+                echoes = true;
+            }
             // The surname's sound again at the end (林…琳, 周…洲): the name closes where it began.
             if (syllablesAlike(s, second) || (finalOf(s) == finalOf(second) && s.letters.size() > 1)) {
                 v.points -= kSurnameRhymePenalty;
@@ -274,6 +286,7 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             }
         }
     }
+    if (fresh && !echoes) v.points += kFreshBonus;
     if (!doubled && syllablesAlike(first, second)) {
         v.unfit = true;
         problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("读音相近，叫起来分不清"); });

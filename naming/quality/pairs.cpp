@@ -146,11 +146,13 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         if (cps.size() != 1) return;
         CharReview& c = t->reviews_[cps[0]];
         const QString kind = r.toText(1);
-        const bool strongest = kind == QStringLiteral("避用") || c.reason.isEmpty();
+        // A fresh character carries no fault: its sentence never stands for another mark's.
+        const bool strongest = kind == QStringLiteral("避用") || (c.reason.isEmpty() && kind != QStringLiteral("时兴"));
         if (kind == QStringLiteral("避用")) c.avoid = true;
         else if (kind == QStringLiteral("偏男")) c.lean = 1;
         else if (kind == QStringLiteral("偏女")) c.lean = -1;
         else if (kind == QStringLiteral("老派") || kind == QStringLiteral("平常")) c.dated = true;
+        else if (kind == QStringLiteral("时兴")) c.fresh = true;
         else if (kind == QStringLiteral("首字")) c.onlyPlace = 0;
         else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
         if (strongest) c.reason = r.toText(2);

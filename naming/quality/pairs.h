@@ -8,7 +8,7 @@
 // The whole-name rules look at the given name's two syllables (浩豪, 远源), two characters of one
 // meaning (彤丹), a surname that is a word (朱泰宽 reads 猪太宽), the surname's radical again (林森),
 // the sounds and tones across the surname and the given name, and the reviewed character facts
-// (db/quality/char_review.tsv: characters to avoid, sex lean, dated ones).
+// (db/quality/char_review.tsv: characters to avoid, sex lean, dated ones, those parents choose today).
 //
 // PairTable is read once per knowledge file and shared; a PairJudge is cheap and works in memory.
 #pragma once
@@ -40,6 +40,7 @@ struct CharReview {
     bool avoid = false;
     int lean = 0;  // +1 leans to boys, −1 to girls
     bool dated = false;
+    bool fresh = false;  // chosen by parents today without being worn out
     int onlyPlace = -1;  // 0 reads well only first, 1 only second, −1 either
     QString reason;      // the sentence of the strongest mark
 };

@@ -54,6 +54,8 @@ TEST(NamePairs, PairsThatBelongTogetherOutrankPairsThatDoNot)
         {"李", "女", "月岚", "知翩", "a real name against 翩 without its usual partner"},
         {"张", "男", "子轩", "泰增", "a top name against 增"},
         {"陈", "女", "韵涵", "彤丹", "a real name against two characters that both mean red"},
+        {"林", "女", "沐瑶", "妙舞", "characters parents choose today against plain ones that read like a stage name"},
+        {"王", "男", "睿泽", "远升", "characters parents choose today against plain and dated ones"},
     };
     for (const auto& c : cases) {
         const Judged good = judged(c.surname, c.good, c.sex);
