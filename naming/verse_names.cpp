@@ -1,8 +1,10 @@
 #include "verse_names.h"
 
 #include "naming/quality/judge.h"
+#include "naming/quality/pairs.h"
 #include "naming/recommended_names.h"
 #include "naming/verse_lines.h"
+#include "naming/verse_name_likeness.h"
 
 #include "data/char_dictionary.h"
 #include "data/query.h"
@@ -124,6 +126,7 @@ bool actOrFunction(const QString& pos)
 
 struct LineWords {
     QSet<quint32> all, everyday, acts;
+    QHash<quint32, VerseWordFacts> facts;
 };
 
 LineWords lineWords()
@@ -136,6 +139,7 @@ LineWords lineWords()
         words.all.insert(pairKey(w[0], w[1]));
         if (row.toInt(1) >= kEverydayWordFrequency) words.everyday.insert(pairKey(w[0], w[1]));
         if (actOrFunction(row.toText(2))) words.acts.insert(pairKey(w[0], w[1]));
+        words.facts.insert(pairKey(w[0], w[1]), {row.toInt(1), row.toText(2)});
     });
     return words;
 }
@@ -240,6 +244,10 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
     CharSet usableSet(0x10000);
     for (auto it = usable.cbegin(); it != usable.cend(); ++it) usableSet[it.key().unicode()] = true;
     const QHash<int, int> patterns = patternScores(r);
+    const std::shared_ptr<const PairTable> pairTable = PairTable::current();
+    // A one-character name is read with a one-character surname as one word (王孙, 张良): that word
+    // must be no name of a place or person, no unfit word and no word of everyday speech either.
+    const bool surnameWord = surname.size() == 1;
     const std::vector<Poem> poems = poemsOf(r.collection);
 
     const bool preferred = !r.first.isEmpty();
@@ -292,6 +300,11 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
         const CharInfo* b = given.size() > 1 ? &*usable.constFind(given[1]) : nullptr;
         if (b && !a.marked && !b->marked) continue;  // at least one character marked for the child's sex
         if (!elementsFit(a, b) || words.everyday.contains(it.key()) || excluded.contains(it.key())) continue;
+        if (!b && surnameWord) {
+            const quint32 whole = pairKey(surname[0], given[0]);
+            if (words.everyday.contains(whole) || excluded.contains(whole)) continue;
+        }
+        if (leansToOtherSex(*pairTable, given, r.sex)) continue;
         const auto pattern = patterns.constFind(a.strokes * 64 + (b ? b->strokes : 0));
         if (pattern == patterns.constEnd()) continue;
         const QualityAssessment q = judge.assess(given);
@@ -300,6 +313,8 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
         int score = q.score + fameBonus(poems[size_t(f.poem)].rank) + (f.pair.word ? kLineWordBonus : 0);
         if (!f.pair.word && f.pair.second == f.pair.first + 1) score -= kCutPenalty;
         if (words.acts.contains(it.key())) score -= kActWordPenalty;
+        const auto facts = words.facts.constFind(it.key());
+        score += verseNameLikeness(*pairTable, given, facts == words.facts.constEnd() ? nullptr : &*facts);
         if (r.pairScore) {
             const int pair = r.pairScore(given);
             if (pair == kUnfitVersePair) continue;

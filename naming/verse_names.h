@@ -6,8 +6,10 @@
 // verse_proper_word (places, people, bodies) or verse_unfit_word (reign titles, palaces, beauties of
 // the harem, odd objects, empty words). Ranking: the 音形义 score, with a bonus for a word of the
 // line and one for a famous poem, less for two neighbours that are no word of the line and for a
-// word that is an act or a function word, plus the pair score when one is given
-// (naming/verse_pair_score.h); the numerology score breaks ties last.
+// word that is an act or a function word, plus how much the pair reads as a given name
+// (naming/verse_name_likeness.h) and the pair score when one is given (naming/verse_pair_score.h);
+// the numerology score breaks ties last. No character leans to the other sex, and a one-character
+// name makes no ruled-out word with a one-character surname.
 #pragma once
 
 #include "naming/naming_options.h"

@@ -4,6 +4,7 @@
 #include "naming/poem_library.h"
 #include "naming/verse_lines.h"
 #include "naming/verse_names.h"
+#include "naming/verse_name_likeness.h"
 #include "naming/verse_pair_score.h"
 #include "naming/quality/pairs.h"
 
@@ -220,4 +221,50 @@ TEST(VerseNames, ThePairScoreRanksAndCanKeepANameOut)
     ASSERT_FALSE(hooked.isEmpty());
     EXPECT_EQ(hooked[0].given, last);
     for (const VerseName& n : hooked) EXPECT_NE(n.given, first);
+}
+
+TEST(VerseNames, APairThatReadsAsAGivenNameOutranksAWordOfTheLine)
+{
+    BuiltDbs dbs;
+    const auto table = PairTable::current();
+    Query q(Db::KelBirth);
+    const auto likeness = [&](const char* given) {
+        const QString g = str(given);
+        VerseWordFacts facts;
+        const bool isWord = q.scalarInt("select count(*) from verse_word where word = ?1", g) > 0;
+        if (isWord) facts = {q.scalarInt("select everyday from verse_word where word = ?1", g),
+                             q.scalarText("select pos from verse_word where word = ?1", g)};
+        return verseNameLikeness(*table, g, isWord ? &facts : nullptr);
+    };
+    const struct { const char* better; const char* worse; const char* why; } cases[] = {
+        {"思齐", "清风", "清风 is a word of everyday speech"},
+        {"浩然", "悠远", "悠远 is an adjective, and its characters are rare in given names"},
+        {"凯风", "鹤鸣", "jieba reads 鹤鸣 as a person's name"},
+        {"穆清", "舟子", "舟子 is the boatman"},
+        {"思文", "明月", "明月 is a stock image of verse and idiom"},
+    };
+    for (const auto& c : cases) EXPECT_GT(likeness(c.better), likeness(c.worse)) << c.better << " > " << c.worse << ": " << c.why;
+    EXPECT_EQ(likeness("月"), 0) << "one character: nothing to weigh";
+    EXPECT_TRUE(leansToOtherSex(*table, str("鹤鸣"), ChildSex::Girl));
+    EXPECT_FALSE(leansToOtherSex(*table, str("鹤鸣"), ChildSex::Boy));
+}
+
+TEST(VerseNames, AOneCharacterNameMakesNoRuledOutWordWithTheSurname)
+{
+    BuiltDbs dbs;
+    Query q(Db::KelBirth);
+    for (const char* surname : {"王", "李", "张"}) {
+        VerseNameRequest request;
+        request.surname = str(surname);
+        request.sex = ChildSex::Boy;
+        request.oneCharacter = true;
+        request.count = 100;
+        for (const VerseName& n : recommendVerseNames(request)) {
+            const QString whole = request.surname + n.given;
+            EXPECT_EQ(q.scalarInt("select (select count(*) from verse_proper_word where word = ?1) + "
+                                  "(select count(*) from verse_unfit_word where word = ?1) + "
+                                  "(select count(*) from verse_word where word = ?1 and everyday >= 1000)", whole), 0)
+                << whole.toStdString();
+        }
+    }
 }
