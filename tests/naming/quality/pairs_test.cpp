@@ -80,6 +80,7 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"陈", "彤丹", "女", false, "意思相同"},             // both mean red
         {"朱", "泰宽", "男", true, "猪"},                   // 猪太宽
         {"吴", "德华", "男", true, "无德"},                 // 无德
+        {"吴", "馥嘉", "女", true, "无福"},                 // wú fù: heard as 无福, a tone apart
         {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
         {"江", "海涛", "男", false, "水旁"},               // water on water
         {"王", "增瑞", "男", true, "「增」"},               // a character parents avoid
