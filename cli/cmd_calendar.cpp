@@ -89,15 +89,7 @@ QStringList wordsOf(const QString& line) { return line.split(u' ', Qt::SkipEmpty
 
 int runLunar(const QStringList& arguments, CliStreams io)
 {
-    const char* synopsis = "lunar YYYY-MM-DD [--json] | lunar --stdin [--json]";
-    QStringList args = arguments;
-    const ScriptForms forms = takeScriptForms(args);
-    if (forms.batch) return args.isEmpty() ? runBatch(io, forms.json, lunarAnswer) : usage(io, synopsis);
-    if (args.size() != 1) return usage(io, synopsis);
-    const auto answer = lunarAnswer(args.front());
-    if (!answer) return usage(io, synopsis, answer.error());
-    printAnswer(io, *answer, forms.json);
-    return kExitOk;
+    return runOneOrBatch(arguments, io, "lunar YYYY-MM-DD [--json] | lunar --stdin [--json]", lunarAnswer);
 }
 
 int runSolar(const QStringList& arguments, CliStreams io)
@@ -176,20 +168,7 @@ Expected<Answer, QString> termsAnswer(const QString& yearText)
 
 int runTerms(const QStringList& arguments, CliStreams io)
 {
-    const char* synopsis = "terms YEAR [--json] | terms --stdin [--json]";
-    QStringList args = arguments;
-    const ScriptForms forms = takeScriptForms(args);
-    try {
-        if (forms.batch) return args.isEmpty() ? runBatch(io, forms.json, termsAnswer) : usage(io, synopsis);
-        if (args.size() != 1) return usage(io, synopsis);
-        const auto answer = termsAnswer(args.front());
-        if (!answer) return usage(io, synopsis, answer.error());
-        printAnswer(io, *answer, forms.json);
-    } catch (const DbError& e) {
-        io.err << e.message() << '\n';
-        return kExitFailure;
-    }
-    return kExitOk;
+    return runOneOrBatch(arguments, io, "terms YEAR [--json] | terms --stdin [--json]", termsAnswer);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "cli/script_forms.h"
 
+#include "cli/options.h"
 #include "data/db_error.h"
 
 #include <QJsonDocument>
@@ -60,4 +61,21 @@ int runBatch(CliStreams io, bool json, const AnswerOf& answerOf)
         return kExitFailure;
     }
     return status;
+}
+
+int runOneOrBatch(const QStringList& arguments, CliStreams io, const char* synopsis, const AnswerOf& answerOf)
+{
+    QStringList args = arguments;
+    const ScriptForms forms = takeScriptForms(args);
+    try {
+        if (forms.batch) return args.isEmpty() ? runBatch(io, forms.json, answerOf) : usage(io, synopsis);
+        if (args.size() != 1) return usage(io, synopsis);
+        const auto answer = answerOf(args.front());
+        if (!answer) return usage(io, synopsis, answer.error());
+        printAnswer(io, *answer, forms.json);
+    } catch (const DbError& e) {
+        io.err << e.message() << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
 }

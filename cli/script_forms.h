@@ -42,3 +42,8 @@ void printAnswer(CliStreams io, const Answer& answer, bool json);
 // "line N: fault" to standard error and the batch goes on. Status 0 when every line was answered,
 // 2 when any was not, 1 when a knowledge file could not be read (the batch stops there).
 int runBatch(CliStreams io, bool json, const AnswerOf& answerOf);
+
+// The whole of a command that answers one argument, or with --stdin every line: a fault of the input
+// prints the synopsis with what is wrong (status 2), a knowledge file that cannot be read its message
+// (status 1).
+int runOneOrBatch(const QStringList& arguments, CliStreams io, const char* synopsis, const AnswerOf& answerOf);

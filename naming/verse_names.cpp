@@ -124,10 +124,8 @@ bool actOrFunction(const QString& pos)
     return kTags.contains(pos);
 }
 
-struct LineWords {
-    QSet<quint32> all, everyday, acts;
-    QHash<quint32, VerseWordFacts> facts;
-};
+// The two-character words of the verse word list, by pairKey.
+using LineWords = QHash<quint32, VerseWordFacts>;
 
 LineWords lineWords()
 {
@@ -135,11 +133,7 @@ LineWords lineWords()
     Query q(Db::KelBirth);
     q.scanWith(QStringLiteral("select word, everyday, pos from verse_word"), {}, [&](const StreamRow& row) {
         const QString w = row.toText(0);
-        if (w.size() != 2) return;
-        words.all.insert(pairKey(w[0], w[1]));
-        if (row.toInt(1) >= kEverydayWordFrequency) words.everyday.insert(pairKey(w[0], w[1]));
-        if (actOrFunction(row.toText(2))) words.acts.insert(pairKey(w[0], w[1]));
-        words.facts.insert(pairKey(w[0], w[1]), {row.toInt(1), row.toText(2)});
+        if (w.size() == 2) words.insert(pairKey(w[0], w[1]), {row.toInt(1), row.toText(2)});
     });
     return words;
 }
@@ -262,7 +256,7 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
     QHash<quint32, Found> found;
     const VerseLexicon lexicon{[&](QChar c) { return bool(usableSet[c.unicode()]); },
                                [&](QChar c) { return bool(denials[c.unicode()]); },
-                               [&](QStringView w) { return words.all.contains(pairKey(w[0], w[1])); }};
+                               [&](QStringView w) { return words.contains(pairKey(w[0], w[1])); }};
     for (int p = 0; p < int(poems.size()); ++p) {
         const QString& text = poems[size_t(p)].text;
         qsizetype start = 0;
@@ -299,10 +293,14 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
         const CharInfo& a = *usable.constFind(given[0]);
         const CharInfo* b = given.size() > 1 ? &*usable.constFind(given[1]) : nullptr;
         if (b && !a.marked && !b->marked) continue;  // at least one character marked for the child's sex
-        if (!elementsFit(a, b) || words.everyday.contains(it.key()) || excluded.contains(it.key())) continue;
+        const auto facts = words.constFind(it.key());
+        const VerseWordFacts* word = facts == words.constEnd() ? nullptr : &*facts;
+        if (!elementsFit(a, b) || (word && word->everyday >= kEverydayWordFrequency) || excluded.contains(it.key())) continue;
         if (!b && surnameWord) {
             const quint32 whole = pairKey(surname[0], given[0]);
-            if (words.everyday.contains(whole) || excluded.contains(whole)) continue;
+            const auto wholeFacts = words.constFind(whole);
+            if ((wholeFacts != words.constEnd() && wholeFacts->everyday >= kEverydayWordFrequency) || excluded.contains(whole))
+                continue;
         }
         if (leansToOtherSex(*pairTable, given, r.sex)) continue;
         const auto pattern = patterns.constFind(a.strokes * 64 + (b ? b->strokes : 0));
@@ -312,9 +310,8 @@ QList<VerseName> recommendVerseNames(const VerseNameRequest& r)
         const Found& f = it.value();
         int score = q.score + fameBonus(poems[size_t(f.poem)].rank) + (f.pair.word ? kLineWordBonus : 0);
         if (!f.pair.word && f.pair.second == f.pair.first + 1) score -= kCutPenalty;
-        if (words.acts.contains(it.key())) score -= kActWordPenalty;
-        const auto facts = words.facts.constFind(it.key());
-        score += verseNameLikeness(*pairTable, given, facts == words.facts.constEnd() ? nullptr : &*facts);
+        if (word && actOrFunction(word->pos)) score -= kActWordPenalty;
+        score += verseNameLikeness(*pairTable, given, word);
         if (r.pairScore) {
             const int pair = r.pairScore(given);
             if (pair == kUnfitVersePair) continue;
