@@ -10,15 +10,16 @@
 namespace {
 
 struct Ranked {
-    bool known;
+    int tier;
     int rank, quality, numerology, index;
 };
 
 }  // namespace
 
-bool inFirstTier(int quality, const PairVerdict& pair)
+int recommendationTier(int quality, const PairVerdict& pair)
 {
-    return pair.known && quality >= kFirstTierQuality;
+    if (pair.chosen && quality >= kChosenQuality) return 2;
+    return pair.known && quality >= kFirstTierQuality ? 1 : 0;
 }
 
 QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandidates& candidates, int count)
@@ -32,10 +33,10 @@ QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandi
         const QualityAssessment a = judge.assess(given);
         if (!a.recommendable()) continue;
         const PairVerdict p = pairs.judge(given, false);
-        if (!p.unfit) ranked.push_back({inFirstTier(a.score, p), a.score + p.points, a.score, candidates.score(i), i});
+        if (!p.unfit) ranked.push_back({recommendationTier(a.score, p), a.score + p.points, a.score, candidates.score(i), i});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.known != b.known) return a.known;
+        if (a.tier != b.tier) return a.tier > b.tier;
         if (a.rank != b.rank) return a.rank > b.rank;
         if (a.numerology != b.numerology) return a.numerology > b.numerology;
         return a.index < b.index;

@@ -1,5 +1,4 @@
-// The recommended view of every naming mode: the names of the first tier (inFirstTier) first, then the
-// rest; within each, the best names of a search by their 音形义 score together with how well the two
+// The recommended view of every naming mode: the names of the higher tier (recommendationTier) first; within each, the best names of a search by their 音形义 score together with how well the two
 // characters go together and suit the surname (naming/quality/pairs.h), ties broken by the numerology
 // score and then by the order the search gave them. A name with a
 // 谐音, a rare character or a character not to choose is left out, and so is a repeat of a name
@@ -37,10 +36,12 @@ struct NameCandidates {
     std::function<QString(int)> line;
 };
 
-// A name of the first tier leads every recommended list: a pair sources vouch for, no character
-// the review finds fault with, and a good 音形义 score. The rest follow by rank.
+// The tiers of a recommended list, each ranked on its own: 2, a name reviewers would shortlist for
+// the child's sex that also sounds well with the surname (音形义 at least kChosenQuality); 1, a pair
+// sources vouch for, no character the review finds fault with, and a good 音形义 score; 0, the rest.
 inline constexpr int kFirstTierQuality = 85;
-bool inFirstTier(int quality, const PairVerdict& pair);
+inline constexpr int kChosenQuality = 80;
+int recommendationTier(int quality, const PairVerdict& pair);
 
 QList<RecommendedName> recommendNames(const QualityJudge& judge, const NameCandidates& candidates, int count);
 

@@ -108,6 +108,7 @@ void addQualityTables(BuildContext& context)
     insertFiles(context, "everyday_words", "everyday_word", {"word", "frequency"});
     insertFiles(context, "name_places", "name_place", {"zi", "first", "second"});
     insertFiles(context, "char_review", "char_review", {"zi", "kind", "reason"});
+    insertFiles(context, "name_review", "name_review", {"given", "sex", "grade", "reason"});
     insertFiles(context, "surname_words", "surname_word", {"surname", "sounds_like", "comic_heads", "reason"});
     insertFiles(context, "surname_radicals", "surname_radical", {"surname", "radical", "reason"});
     context.current.insertRows("name_pair", {"pair", "names", "recent", "words", "phrases", "verses", "source"},

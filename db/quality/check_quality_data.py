@@ -219,6 +219,29 @@ def check_review(path, name_chars):
     return seen
 
 
+NAME_GRADES = {"佳", "可", "否"}
+NAME_REASONS = {"平淡", "生硬", "过时", "常见", "性别不符", "中性", "拗口", "歧义", "生僻", "俗气"}
+
+
+def check_name_review(path, name_chars):
+    """The review of whole given names: one or two name characters, a sex, a known grade, a reason
+    word for 可 and 否 and none for 佳, one row per name and sex."""
+    seen = {}
+    for lineno, (given, sex, grade, reason) in rows(path, 4):
+        if not 1 <= len(given) <= 2 or any(c not in name_chars for c in given):
+            fault(path, lineno, "%s is not a given name of name characters" % given)
+        if sex not in ("男", "女"):
+            fault(path, lineno, "unknown sex %s" % sex)
+        if grade not in NAME_GRADES:
+            fault(path, lineno, "unknown grade %s" % grade)
+        if (grade == "佳") != (reason == "") or (reason and reason not in NAME_REASONS):
+            fault(path, lineno, "reason %r does not fit grade %s" % (reason, grade))
+        if (given, sex) in seen:
+            fault(path, lineno, "%s %s given twice" % (given, sex))
+        seen[(given, sex)] = grade
+    return seen
+
+
 def main(argv):
     pairs = []
     args = argv[1:]
@@ -247,6 +270,7 @@ def main(argv):
     if os.path.exists(popular):
         check_popular(popular)
     review = check_review(os.path.join(HERE, "char_review.tsv"), name_chars)
+    names_reviewed = check_name_review(os.path.join(HERE, "name_review.tsv"), name_chars)
     for line in faults:
         print(line)
     print("ill-sounding words: %d (%s)" % (len(words), ", ".join(
@@ -256,6 +280,11 @@ def main(argv):
     for _, kind in review:
         review_counts[kind] = review_counts.get(kind, 0) + 1
     print("reviewed characters: %s" % ", ".join("%s %d" % kv for kv in sorted(review_counts.items())))
+    grades = {}
+    for (_, sex), grade in names_reviewed.items():
+        grades[sex + grade] = grades.get(sex + grade, 0) + 1
+    print("reviewed given names: %d (%s)" % (len(names_reviewed), ", ".join(
+        "%s %d" % kv for kv in sorted(grades.items()))))
     return 1 if faults else 0
 
 

@@ -51,6 +51,8 @@ CREATE TABLE name_pair (pair TEXT NOT NULL, names INTEGER NOT NULL, recent INTEG
                         phrases INTEGER NOT NULL, verses INTEGER NOT NULL, source TEXT NOT NULL);
 -- The reviewed character facts: to avoid, sex lean, dated, usual place, each with its reason.
 CREATE TABLE char_review (zi TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL);
+-- Whole given names as reviewers read them for one sex: 佳 (would shortlist), 可, 否 with a reason word.
+CREATE TABLE name_review (given TEXT NOT NULL, sex TEXT NOT NULL, grade TEXT NOT NULL, reason TEXT NOT NULL);
 -- Surnames that sound like a word, and the syllables that make a comic phrase after them.
 CREATE TABLE surname_word (surname TEXT NOT NULL, sounds_like TEXT NOT NULL, comic_heads TEXT NOT NULL,
                            reason TEXT NOT NULL);

@@ -48,6 +48,10 @@ constexpr int kNamedLiteraryBonus = 3;
 constexpr int kThreeTonesBonus = 5;
 constexpr int kSurnameToneEchoPenalty = 3;
 constexpr int kSurnameRhymePenalty = 3;
+// Reviewers read whole given names for one sex (db/quality/name_review.tsv): one they would shortlist
+// leads every list whatever the sources say, one they would not use stays out; for one they find
+// acceptable the rules decide.
+constexpr int kChosenBonus = 12;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
 // given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
 constexpr double kPlaceFitMiddle = 7.0;
@@ -82,6 +86,24 @@ QStringView initialOf(const PinyinSyllable& s)
 QStringView finalOf(const PinyinSyllable& s)
 {
     return QStringView(s.letters).mid(s.initialSize);
+}
+
+// The reviewers' reason word as our sentence after the quoted name.
+QString reviewSentence(const QString& reason, bool boy)
+{
+    if (reason == QStringLiteral("平淡")) return QStringLiteral("两字合起来意思平淡，作名字显得普通");
+    if (reason == QStringLiteral("生硬")) return QStringLiteral("两字搭配生硬，合起来不成意思");
+    if (reason == QStringLiteral("过时")) return QStringLiteral("读来有上一辈人的年代感");
+    if (reason == QStringLiteral("常见")) return QStringLiteral("近年用得太多，同名的孩子多");
+    if (reason == QStringLiteral("性别不符"))
+        return boy ? QStringLiteral("读来更像女孩的名字") : QStringLiteral("读来更像男孩的名字");
+    if (reason == QStringLiteral("中性"))
+        return boy ? QStringLiteral("男女难辨，不够像男孩的名字") : QStringLiteral("男女难辨，不够像女孩的名字");
+    if (reason == QStringLiteral("拗口")) return QStringLiteral("两字连读拗口");
+    if (reason == QStringLiteral("歧义")) return QStringLiteral("容易让人听成别的意思");
+    if (reason == QStringLiteral("生僻")) return QStringLiteral("用字生僻，不便认读");
+    if (reason == QStringLiteral("俗气")) return QStringLiteral("用字俗气，显得浮夸");
+    return QStringLiteral("读来不像父母会选的名字");
 }
 
 QString firstClause(const QString& gloss)
@@ -135,6 +157,53 @@ PairJudge::PairJudge(const QualityJudge& quality) : PairJudge(quality, PairTable
 
 PairVerdict PairJudge::judge(QStringView given, bool withText) const
 {
+    PairVerdict v = judgeByRules(given, withText);
+    applyReview(v, given, withText);
+    return v;
+}
+
+void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) const
+{
+    const auto sex = quality_->sex();
+    if (!sex || given.isEmpty()) return;
+    std::array<char32_t, 2> cps{};
+    int n = 0;
+    for (qsizetype i = 0; i < given.size(); ++i, ++n) {
+        if (n == 2) return;  // only one- and two-character given names are reviewed
+        cps[size_t(n)] = given[i].unicode();
+        if (given[i].isHighSurrogate() && i + 1 < given.size()) {
+            cps[size_t(n)] = QChar::surrogateToUcs4(given[i], given[i + 1]);
+            ++i;
+        }
+    }
+    const bool boy = *sex == ChildSex::Boy;
+    const NameReview* r = table_->nameReview(cps[0], cps[1], boy);
+    if (!r) return;
+    switch (r->grade) {
+    case NameGrade::Chosen:
+        if (v.unfit) return;  // what the rules find across the surname still keeps it out
+        v.chosen = true;
+        v.known = true;
+        v.points += kChosenBonus;
+        // A name no source joins still says what its two characters mean.
+        if (withText && v.why.isEmpty() && cps[1] != 0) {
+            const QualityJudge::CharFacts* a = quality_->character(cps[0]);
+            const QualityJudge::CharFacts* b = quality_->character(cps[1]);
+            if (a && b && !a->gloss.isEmpty() && !b->gloss.isEmpty())
+                v.why = given.toString() + u'：' + firstClause(a->gloss) + u'，' + firstClause(b->gloss) + u'。';
+        }
+        return;
+    case NameGrade::Acceptable:  // the rules' verdict stands
+        return;
+    case NameGrade::Rejected:
+        v.unfit = true;
+        if (withText) v.problems << quoted(given.toString()) + reviewSentence(r->reason, boy);
+        return;
+    }
+}
+
+PairVerdict PairJudge::judgeByRules(QStringView given, bool withText) const
+{
     PairVerdict v;
     std::array<char32_t, kMaxChars> cps{};
     std::array<const QualityJudge::CharFacts*, kMaxChars> f{};
@@ -175,6 +244,8 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
             continue;
         }
         if (sex && r->lean != 0 && (r->lean > 0) != (*sex == ChildSex::Boy)) {
+            // Readers mark such a name down whatever its partner: it stays out of the lists for this sex.
+            v.unfit = true;
             v.points -= kOtherSexPenalty;
             faulted = true;
             problem([&] { return quoted(text(i)) + (r->lean > 0 ? QStringLiteral("偏男孩用字") : QStringLiteral("偏女孩用字")); });
@@ -183,7 +254,7 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         if (r->dated) {
             v.points -= kDatedPenalty;
             faulted = true;
-            problem([&] { return quoted(text(i)) + r->reason; });
+            problem([&] { return quoted(text(i)) + r->datedReason; });
         }
         if (n == 2 && r->onlyPlace >= 0 && r->onlyPlace != i) {
             v.points -= kOutOfPlacePenalty;

@@ -151,11 +151,26 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         if (kind == QStringLiteral("避用")) c.avoid = true;
         else if (kind == QStringLiteral("偏男")) c.lean = 1;
         else if (kind == QStringLiteral("偏女")) c.lean = -1;
-        else if (kind == QStringLiteral("老派") || kind == QStringLiteral("平常")) c.dated = true;
+        else if (kind == QStringLiteral("老派") || kind == QStringLiteral("平常")) {
+            c.dated = true;
+            c.datedReason = r.toText(2);
+        }
         else if (kind == QStringLiteral("时兴")) c.fresh = true;
         else if (kind == QStringLiteral("首字")) c.onlyPlace = 0;
         else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
         if (strongest) c.reason = r.toText(2);
+    });
+    q.scanWith(QStringLiteral("select given, sex, grade, reason from name_review"), {}, [&](const StreamRow& r) {
+        NameReview review;
+        const QString grade = r.toText(2);
+        review.grade = grade == QStringLiteral("佳")   ? NameGrade::Chosen
+                       : grade == QStringLiteral("否") ? NameGrade::Rejected
+                                                       : NameGrade::Acceptable;
+        review.reason = r.toText(3);
+        const auto cps = codePointsOf(r.toText(0));
+        if (cps.empty() || cps.size() > 2) return;
+        t->nameReviews_[r.toText(1) == QStringLiteral("男") ? 1 : 0].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0),
+                                                                          review);
     });
     q.scanWith(QStringLiteral("select surname, sounds_like, comic_heads, reason from surname_word"), {},
                [&](const StreamRow& r) {
@@ -199,6 +214,13 @@ double PairTable::placeFit(char32_t first, char32_t second) const
 QString PairTable::avoidedPair(char32_t first, char32_t second) const
 {
     return avoidedPairs_.value(key(first, second));
+}
+
+const NameReview* PairTable::nameReview(char32_t first, char32_t second, bool boy) const
+{
+    const auto& reviews = nameReviews_[boy ? 1 : 0];
+    const auto it = reviews.constFind(key(first, second));
+    return it == reviews.constEnd() ? nullptr : &*it;
 }
 
 const CharReview* PairTable::review(char32_t c) const

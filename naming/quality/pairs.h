@@ -9,6 +9,8 @@
 // meaning (彤丹), a surname that is a word (朱泰宽 reads 猪太宽), the surname's radical again (林森),
 // the sounds and tones across the surname and the given name, and the reviewed character facts
 // (db/quality/char_review.tsv: characters to avoid, sex lean, dated ones, those parents choose today).
+// Over all of it stands what native readers said of whole given names for one sex
+// (db/quality/name_review.tsv): a name they would shortlist is `chosen`, one they would not use unfit.
 //
 // PairTable is read once per knowledge file and shared; a PairJudge is cheap and works in memory.
 #pragma once
@@ -43,6 +45,14 @@ struct CharReview {
     bool fresh = false;  // chosen by parents today without being worn out
     int onlyPlace = -1;  // 0 reads well only first, 1 only second, −1 either
     QString reason;      // the sentence of the strongest mark
+    QString datedReason; // the sentence of 老派 or 平常
+};
+
+// One whole given name as reviewers read it for a child of one sex (db/quality/name_review.tsv).
+enum class NameGrade { Chosen, Acceptable, Rejected };
+struct NameReview {
+    NameGrade grade = NameGrade::Acceptable;
+    QString reason;  // the reviewers' reason word for 可 and 否 (平淡, 生硬, 过时 …), empty for 佳
 };
 
 class PairTable {
@@ -67,6 +77,9 @@ public:
     const CharReview* review(char32_t c) const;
     // The reason a whole given name is to be avoided (the given name of a famous person), or empty.
     QString avoidedPair(char32_t first, char32_t second) const;
+    // The review of a whole given name for a boy (boy true) or a girl, or nullptr; second is 0 for a
+    // one-character given name.
+    const NameReview* nameReview(char32_t first, char32_t second, bool boy) const;
 
     struct SurnameWord {
         QString soundsLike;
@@ -93,6 +106,7 @@ private:
     std::array<std::array<float, 16>, 16> classPmi_{};
     QHash<char32_t, CharReview> reviews_;
     QHash<quint64, QString> avoidedPairs_;
+    std::array<QHash<quint64, NameReview>, 2> nameReviews_;  // [0] girls, [1] boys
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
 };
@@ -102,6 +116,7 @@ struct PairVerdict {
     int points = 0;        // added to the 音形义 score when names are ranked
     bool unfit = false;    // keeps the name out of the recommended lists
     bool known = false;    // several sources vouch for the pair (or the given name has one character)
+    bool chosen = false;   // reviewers would shortlist the whole given name for this sex
     QString why;           // one sentence of why the two characters go together, or empty
     QStringList problems;  // one sentence per problem of the whole name
 };
@@ -117,6 +132,11 @@ public:
     PairVerdict judge(QStringView given, bool withText = true) const;
 
 private:
+    PairVerdict judgeByRules(QStringView given, bool withText) const;
+    // What the reviewers said of the whole given name for this sex (name_review) over the rules' verdict:
+    // 佳 makes it chosen, 否 unfit.
+    void applyReview(PairVerdict& v, QStringView given, bool withText) const;
+
     const QualityJudge* quality_;
     std::shared_ptr<const PairTable> table_;
     std::vector<const QualityJudge::CharFacts*> surname_;

@@ -45,22 +45,23 @@ void expectRankedAndClean(const RecommendedList& tab, const QString& surname, Ch
     const QualityJudge judge = QualityJudge::forSearch(surname, sex);
     const PairJudge pairs(judge);
     int quality = 1000, numerology = 101;
-    bool firstTier = true;
+    int lastTier = 2;
     for (int row = 0; row < tab.rowCount(); ++row) {
         const QString line = tab.line(row);
         const QString given = line.mid(surname.size(), line.indexOf(u'(') - surname.size());
         const QualityAssessment a = judge.assess(given);
         EXPECT_TRUE(a.recommendable()) << line.toStdString();
         EXPECT_TRUE(line.endsWith(QStringLiteral(" 音形义%1分").arg(a.score))) << line.toStdString();
-        // The first tier (a known pair, a good score) leads; within a tier best first by the 音形义
-        // score together with the pair's points, ties by the numerology score.
+        // The higher tier (names readers would shortlist, then known pairs with a good score) leads;
+        // within a tier best first by the 音形义 score together with the pair's points, ties by the
+        // numerology score.
         const PairVerdict verdict = pairs.judge(given, false);
         const int rank = a.score + verdict.points;
         const int score = line.section(u'(', 1).section(u')', 0, 0).remove(u'分').toInt();
-        const bool tier = inFirstTier(a.score, verdict);
-        EXPECT_TRUE(firstTier || !tier) << "the first tier first: " << line.toStdString();
-        if (tier != firstTier) quality = 1000, numerology = 101;
-        firstTier = tier;
+        const int tier = recommendationTier(a.score, verdict);
+        EXPECT_LE(tier, lastTier) << "the higher tier first: " << line.toStdString();
+        if (tier != lastTier) quality = 1000, numerology = 101;
+        lastTier = tier;
         EXPECT_TRUE(rank < quality || (rank == quality && score <= numerology)) << "best first: " << line.toStdString();
         quality = rank;
         numerology = score;

@@ -52,7 +52,7 @@ TEST(NamePairs, PairsThatBelongTogetherOutrankPairsThatDoNot)
         {"王", "男", "明哲", "劲增", "明哲保身 against 增, a character parents avoid"},
         {"李", "女", "若溪", "语环", "a real name against a pair that means nothing"},
         {"李", "女", "月岚", "知翩", "a real name against 翩 without its usual partner"},
-        {"张", "男", "子轩", "泰增", "a top name against 增"},
+        {"张", "男", "知远", "泰增", "a name reviewers would shortlist against 增"},
         {"陈", "女", "韵涵", "彤丹", "a real name against two characters that both mean red"},
         {"林", "女", "沐瑶", "妙舞", "characters parents choose today against plain ones that read like a stage name"},
         {"王", "男", "睿泽", "远升", "characters parents choose today against plain and dated ones"},
@@ -76,7 +76,7 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"王", "远源", "男", true, "读音相近"},             // yuǎn yuán
         {"李", "子紫", "女", true, "读音相近"},             // zǐ zǐ
         {"王", "晨辰", "男", true, "读音相近"},             // chén chén
-        {"李", "婷婷", "女", false, ""},                    // a doubled name is asked for, not a clash
+        {"李", "依依", "女", false, ""},                    // a doubled name is asked for, not a clash
         {"陈", "彤丹", "女", false, "意思相同"},             // both mean red
         {"朱", "泰宽", "男", true, "猪"},                   // 猪太宽
         {"吴", "德华", "男", true, "无德"},                 // 无德
@@ -85,10 +85,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"江", "海涛", "男", false, "水旁"},               // water on water
         {"王", "增瑞", "男", true, "「增」"},               // a character parents avoid
         {"王", "日新", "男", true, "「日」"},               // slang
-        {"李", "宇涵", "女", false, "偏男孩用字"},         // 宇 leans to boys
+        {"李", "宇涵", "女", true, "偏男孩用字"},          // 宇 leans to boys
         {"王", "辉阳", "男", false, "老派"},               // dated
         {"孙", "顺康", "男", false, "读音相近"},           // sūn shùn across the boundary
-        {"陈", "雨桐", "女", false, ""},                    // a good name: no problem at all
+        {"陈", "嘉言", "女", false, ""},                    // a good name: no problem at all
     };
     for (const auto& c : cases) {
         const Judged j = judged(c.surname, c.given, c.sex);
@@ -127,14 +127,38 @@ TEST(NamePairs, TheCharacterReviewKeepsOutWhatParentsAvoid)
     }
 }
 
+TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // chosen: leads the lists; unfit: kept out with the reviewers' reason as our sentence.
+    const struct { const char* surname; const char* given; const char* sex; bool chosen; bool unfit; const char* problem; } cases[] = {
+        {"林", "知瑶", "女", true, false, ""},
+        {"钟", "礼安", "男", true, false, ""},
+        {"王", "宁远", "男", true, false, ""},
+        {"陈", "荷香", "女", false, true, "「荷香」读来有上一辈人的年代感"},
+        {"李", "雨萱", "女", false, true, "「雨萱」近年用得太多"},
+        {"张", "明哲", "男", false, false, ""},  // acceptable: the rules decide
+        {"朱", "知瑶", "男", false, true, "偏女孩用字"},  // reviewed for girls only: the rules decide for a boy
+    };
+    for (const auto& c : cases) {
+        const Judged j = judged(c.surname, c.given, c.sex);
+        const QString problems = j.pair.problems.join(u'；');
+        EXPECT_EQ(j.pair.chosen, c.chosen) << c.surname << c.given << c.sex;
+        EXPECT_EQ(j.pair.unfit, c.unfit) << c.surname << c.given << c.sex << ": " << problems.toStdString();
+        EXPECT_TRUE(problems.contains(str(c.problem))) << c.surname << c.given << ": " << problems.toStdString();
+        if (c.chosen) EXPECT_TRUE(j.pair.known);
+    }
+}
+
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
 {
     BuiltDbs dbs;
     if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
     const Judged haoran = judged("孙", "浩然", "男");
     EXPECT_EQ(haoran.pair.why, str("浩然：出自「浩然之气」，浩大广阔，怡然自得。"));
-    for (const char* given : {"思远", "雨桐", "明哲", "子轩"}) {
-        const Judged j = judged("王", given, "女");
+    for (const char* given : {"思远", "明哲", "嘉言", "书衡"}) {
+        const Judged j = judged("王", given, "男");
         EXPECT_TRUE(j.pair.why.startsWith(str(given) + str("：")) && j.pair.why.endsWith(u'。'))
             << given << ": " << j.pair.why.toStdString();
     }
@@ -185,19 +209,32 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     for (const RecommendedName& r : zhou) zhouNames << r.given;
     for (const RecommendedName& r : lin) linNames << r.given;
     EXPECT_NE(zhouNames, linNames) << "周 and 林 differ in sound and meaning";
-    // The same stroke counts give both surnames the same candidates: their tones (zhōu, lín), initials
-    // and finals must still set most of the thirty apart.
-    int shared = 0;
-    for (const QString& given : zhouNames) shared += linNames.contains(given) ? 1 : 0;
-    EXPECT_LE(shared, 10) << "周 and 林 share " << shared << " of 30";
+    // The same stroke counts give both surnames the same candidates, and the names reviewers would
+    // shortlist lead both lists: their tones (zhōu, lín), initials and finals must still order them
+    // differently and set a third of the thirty apart.
+    int shared = 0, samePlace = 0;
+    for (int i = 0; i < zhouNames.size(); ++i) {
+        shared += linNames.contains(zhouNames[i]) ? 1 : 0;
+        samePlace += i < linNames.size() && linNames[i] == zhouNames[i] ? 1 : 0;
+    }
+    EXPECT_LE(shared, 21) << "周 and 林 share " << shared << " of 30";
+    EXPECT_LE(samePlace, 5) << "周 and 林 give " << samePlace << " names the same place";
     // A girl's list holds no character the review finds leaning to boys, and the names a parent
     // recognises lead it.
     const auto table = PairTable::current();
     for (const QString& given : linNames)
         for (QChar c : given)
             if (const CharReview* r = table->review(c.unicode())) EXPECT_LE(r->lean, 0) << given.toStdString();
-    EXPECT_TRUE(linNames.mid(0, 10).contains(str("粲然")) || linNames.mid(0, 10).contains(str("雨萱")))
-        << linNames.mid(0, 10).join(u' ').toStdString();
+    // The names reviewers would shortlist for a girl lead it: none follows a name they did not choose.
+    const QualityJudge judge = QualityJudge::forSearch(str("林"), ChildSex::Girl);
+    const PairJudge pairs(judge);
+    bool chosenSoFar = true;
+    for (const QString& given : linNames) {
+        const bool chosen = pairs.judge(given, false).chosen && judge.assess(given).score >= kChosenQuality;
+        EXPECT_TRUE(chosenSoFar || !chosen) << given.toStdString() << " after a name not chosen";
+        chosenSoFar = chosenSoFar && chosen;
+    }
+    EXPECT_TRUE(pairs.judge(linNames.first(), false).chosen) << linNames.first().toStdString();
     // 林 is two trees already: no given-name character of the wood radical in its list.
     for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
 }
