@@ -81,6 +81,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"朱", "泰宽", "男", true, "猪"},                   // 猪太宽
         {"吴", "德华", "男", true, "无德"},                 // 无德
         {"吴", "馥嘉", "女", true, "无福"},                 // wú fù: heard as 无福, a tone apart
+        {"吴", "语书", "女", true, "无语"},                 // 无语, a byword of the net
+        {"黄", "鹤轩", "男", true, "黄鹤"},                 // 黄鹤一去不复返
         {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
         {"江", "海涛", "男", false, "水旁"},               // water on water
         {"王", "增瑞", "男", true, "「增」"},               // a character parents avoid
