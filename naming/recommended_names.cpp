@@ -18,7 +18,7 @@ struct Ranked {
 
 int recommendationTier(int quality, const PairVerdict& pair)
 {
-    if (pair.chosen && quality >= kChosenQuality) return 2;
+    if (pair.chosen && quality >= kChosenQuality) return pair.chosenAlone ? 3 : 2;
     return pair.known && quality >= kFirstTierQuality ? 1 : 0;
 }
 

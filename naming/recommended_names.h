@@ -36,8 +36,9 @@ struct NameCandidates {
     std::function<QString(int)> line;
 };
 
-// The tiers of a recommended list, each ranked on its own: 2, a name reviewers would shortlist for
-// the child's sex that also sounds well with the surname (音形义 at least kChosenQuality); 1, a pair
+// The tiers of a recommended list, each ranked on its own: 3, a name reviewers would shortlist for
+// the child's sex reading it on its own (佳), that also sounds well with the surname (音形义 at least
+// kChosenQuality); 2, the same for a name they shortlisted in a list (选); 1, a pair
 // sources vouch for, no character the review finds fault with, and a good 音形义 score; 0, the rest.
 inline constexpr int kFirstTierQuality = 85;
 inline constexpr int kChosenQuality = 80;

@@ -219,13 +219,13 @@ def check_review(path, name_chars):
     return seen
 
 
-NAME_GRADES = {"佳", "可", "否"}
+NAME_GRADES = {"佳", "选", "可", "否"}
 NAME_REASONS = {"平淡", "生硬", "过时", "常见", "性别不符", "中性", "拗口", "歧义", "生僻", "俗气"}
 
 
 def check_name_review(path, name_chars):
     """The review of whole given names: one or two name characters, a sex, a known grade, a reason
-    word for 可 and 否 and none for 佳, one row per name and sex."""
+    word for 可 and 否 and none for 佳 and 选, one row per name and sex."""
     seen = {}
     for lineno, (given, sex, grade, reason) in rows(path, 4):
         if not 1 <= len(given) <= 2 or any(c not in name_chars for c in given):
@@ -234,7 +234,7 @@ def check_name_review(path, name_chars):
             fault(path, lineno, "unknown sex %s" % sex)
         if grade not in NAME_GRADES:
             fault(path, lineno, "unknown grade %s" % grade)
-        if (grade == "佳") != (reason == "") or (reason and reason not in NAME_REASONS):
+        if (grade in ("佳", "选")) != (reason == "") or (reason and reason not in NAME_REASONS):
             fault(path, lineno, "reason %r does not fit grade %s" % (reason, grade))
         if (given, sex) in seen:
             fault(path, lineno, "%s %s given twice" % (given, sex))

@@ -52,6 +52,7 @@ constexpr int kSurnameRhymePenalty = 3;
 // leads every list whatever the sources say, one they would not use stays out; for one they find
 // acceptable the rules decide.
 constexpr int kChosenBonus = 12;
+constexpr int kChosenInListBonus = 8;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
 // given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
 constexpr double kPlaceFitMiddle = 7.0;
@@ -181,10 +182,12 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) co
     if (!r) return;
     switch (r->grade) {
     case NameGrade::Chosen:
+    case NameGrade::ChosenInList:
         if (v.unfit) return;  // what the rules find across the surname still keeps it out
         v.chosen = true;
+        v.chosenAlone = r->grade == NameGrade::Chosen;
         v.known = true;
-        v.points += kChosenBonus;
+        v.points += v.chosenAlone ? kChosenBonus : kChosenInListBonus;
         // A name no source joins still says what its two characters mean.
         if (withText && v.why.isEmpty() && cps[1] != 0) {
             const QualityJudge::CharFacts* a = quality_->character(cps[0]);

@@ -164,6 +164,7 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         NameReview review;
         const QString grade = r.toText(2);
         review.grade = grade == QStringLiteral("佳")   ? NameGrade::Chosen
+                       : grade == QStringLiteral("选") ? NameGrade::ChosenInList
                        : grade == QStringLiteral("否") ? NameGrade::Rejected
                                                        : NameGrade::Acceptable;
         review.reason = r.toText(3);

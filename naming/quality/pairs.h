@@ -49,7 +49,9 @@ struct CharReview {
 };
 
 // One whole given name as reviewers read it for a child of one sex (db/quality/name_review.tsv).
-enum class NameGrade { Chosen, Acceptable, Rejected };
+// 佳 was given reading names one by one, 选 reading them in a list of thirty with a surname; readers
+// who measured the lists agreed with 佳 far more often.
+enum class NameGrade { Chosen, ChosenInList, Acceptable, Rejected };
 struct NameReview {
     NameGrade grade = NameGrade::Acceptable;
     QString reason;  // the reviewers' reason word for 可 and 否 (平淡, 生硬, 过时 …), empty for 佳
@@ -116,7 +118,8 @@ struct PairVerdict {
     int points = 0;        // added to the 音形义 score when names are ranked
     bool unfit = false;    // keeps the name out of the recommended lists
     bool known = false;    // several sources vouch for the pair (or the given name has one character)
-    bool chosen = false;   // reviewers would shortlist the whole given name for this sex
+    bool chosen = false;   // reviewers would shortlist the whole given name for this sex (佳 or 选)
+    bool chosenAlone = false;  // … and did so reading it on its own (佳)
     QString why;           // one sentence of why the two characters go together, or empty
     QStringList problems;  // one sentence per problem of the whole name
 };
@@ -134,7 +137,7 @@ public:
 private:
     PairVerdict judgeByRules(QStringView given, bool withText) const;
     // What the reviewers said of the whole given name for this sex (name_review) over the rules' verdict:
-    // 佳 makes it chosen, 否 unfit.
+    // 佳 and 选 make it chosen, 否 unfit.
     void applyReview(PairVerdict& v, QStringView given, bool withText) const;
 
     const QualityJudge* quality_;

@@ -133,20 +133,23 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
 {
     BuiltDbs dbs;
     if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
-    // chosen: leads the lists; unfit: kept out with the reviewers' reason as our sentence.
-    const struct { const char* surname; const char* given; const char* sex; bool chosen; bool unfit; const char* problem; } cases[] = {
-        {"林", "知瑶", "女", true, false, ""},
-        {"钟", "礼安", "男", true, false, ""},
-        {"王", "宁远", "男", true, false, ""},
-        {"陈", "荷香", "女", false, true, "「荷香」读来有上一辈人的年代感"},
-        {"李", "雨萱", "女", false, true, "「雨萱」近年用得太多"},
-        {"张", "明哲", "男", false, false, ""},  // acceptable: the rules decide
-        {"朱", "知瑶", "男", false, true, "偏女孩用字"},  // reviewed for girls only: the rules decide for a boy
+    // chosen: leads the lists (alone: read on its own, 佳; else from a list, 选); unfit: kept out with
+    // the reviewers' reason as our sentence.
+    const struct { const char* surname; const char* given; const char* sex; bool chosen; bool alone; bool unfit; const char* problem; } cases[] = {
+        {"林", "知瑶", "女", true, true, false, ""},
+        {"钟", "礼安", "男", true, true, false, ""},
+        {"王", "宁远", "男", true, true, false, ""},
+        {"孙", "沐霆", "男", true, false, false, ""},
+        {"陈", "荷香", "女", false, false, true, "「荷香」读来有上一辈人的年代感"},
+        {"李", "雨萱", "女", false, false, true, "「雨萱」近年用得太多"},
+        {"张", "明哲", "男", false, false, false, ""},  // acceptable: the rules decide
+        {"朱", "知瑶", "男", false, false, true, "偏女孩用字"},  // reviewed for girls only: the rules decide for a boy
     };
     for (const auto& c : cases) {
         const Judged j = judged(c.surname, c.given, c.sex);
         const QString problems = j.pair.problems.join(u'；');
         EXPECT_EQ(j.pair.chosen, c.chosen) << c.surname << c.given << c.sex;
+        EXPECT_EQ(j.pair.chosenAlone, c.alone) << c.surname << c.given << c.sex;
         EXPECT_EQ(j.pair.unfit, c.unfit) << c.surname << c.given << c.sex << ": " << problems.toStdString();
         EXPECT_TRUE(problems.contains(str(c.problem))) << c.surname << c.given << ": " << problems.toStdString();
         if (c.chosen) EXPECT_TRUE(j.pair.known);
