@@ -152,7 +152,7 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
         EXPECT_EQ(j.pair.chosenAlone, c.alone) << c.surname << c.given << c.sex;
         EXPECT_EQ(j.pair.unfit, c.unfit) << c.surname << c.given << c.sex << ": " << problems.toStdString();
         EXPECT_TRUE(problems.contains(str(c.problem))) << c.surname << c.given << ": " << problems.toStdString();
-        if (c.chosen) EXPECT_TRUE(j.pair.known);
+        EXPECT_TRUE(!c.chosen || j.pair.known) << c.surname << c.given << ": a chosen name is a known one";
     }
 }
 
@@ -224,12 +224,15 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     }
     EXPECT_LE(shared, 21) << "周 and 林 share " << shared << " of 30";
     EXPECT_LE(samePlace, 5) << "周 and 林 give " << samePlace << " names the same place";
-    // A girl's list holds no character the review finds leaning to boys, and the names a parent
-    // recognises lead it.
+    // A girl's list holds no character the review finds leaning to boys.
     const auto table = PairTable::current();
-    for (const QString& given : linNames)
-        for (QChar c : given)
-            if (const CharReview* r = table->review(c.unicode())) EXPECT_LE(r->lean, 0) << given.toStdString();
+    for (const QString& given : linNames) {
+        for (QChar c : given) {
+            if (const CharReview* r = table->review(c.unicode())) {
+                EXPECT_LE(r->lean, 0) << given.toStdString();
+            }
+        }
+    }
     // The names reviewers would shortlist for a girl lead it: none follows a name they did not choose.
     const QualityJudge judge = QualityJudge::forSearch(str("林"), ChildSex::Girl);
     const PairJudge pairs(judge);
