@@ -200,7 +200,7 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) co
         return;
     case NameGrade::Rejected:
         v.unfit = true;
-        if (withText) v.problems << quoted(given.toString()) + reviewSentence(r->reason, boy);
+        if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
         return;
     }
 }

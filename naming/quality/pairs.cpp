@@ -167,7 +167,13 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
                        : grade == QStringLiteral("选") ? NameGrade::ChosenInList
                        : grade == QStringLiteral("否") ? NameGrade::Rejected
                                                        : NameGrade::Acceptable;
-        review.reason = r.toText(3);
+        const QString reason = r.toText(3);
+        qsizetype word = t->reviewReasons_.indexOf(reason);
+        if (word < 0 && t->reviewReasons_.size() < 256) {
+            word = t->reviewReasons_.size();
+            t->reviewReasons_ << reason;
+        }
+        review.reason = quint8(std::max<qsizetype>(word, 0));
         const auto cps = codePointsOf(r.toText(0));
         if (cps.empty() || cps.size() > 2) return;
         t->nameReviews_[r.toText(1) == QStringLiteral("男") ? 1 : 0].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0),

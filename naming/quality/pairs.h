@@ -54,7 +54,7 @@ struct CharReview {
 enum class NameGrade { Chosen, ChosenInList, Acceptable, Rejected };
 struct NameReview {
     NameGrade grade = NameGrade::Acceptable;
-    QString reason;  // the reviewers' reason word for 可 and 否 (平淡, 生硬, 过时 …), empty for 佳
+    quint8 reason = 0;  // the reviewers' reason word (平淡, 生硬 …) by PairTable::reviewReason; 0 for none
 };
 
 class PairTable {
@@ -82,6 +82,7 @@ public:
     // The review of a whole given name for a boy (boy true) or a girl, or nullptr; second is 0 for a
     // one-character given name.
     const NameReview* nameReview(char32_t first, char32_t second, bool boy) const;
+    const QString& reviewReason(const NameReview& r) const { return reviewReasons_[r.reason]; }
 
     struct SurnameWord {
         QString soundsLike;
@@ -109,6 +110,7 @@ private:
     QHash<char32_t, CharReview> reviews_;
     QHash<quint64, QString> avoidedPairs_;
     std::array<QHash<quint64, NameReview>, 2> nameReviews_;  // [0] girls, [1] boys
+    QStringList reviewReasons_{QString()};
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
 };
