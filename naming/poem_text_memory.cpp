@@ -1,29 +1,14 @@
 #include "poem_text_memory.h"
 
-#include "data/db_files.h"
+#include "data/knowledge_file_cache.h"
 #include "data/query.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <mutex>
 
 std::shared_ptr<const PoemTextMemory> PoemTextMemory::current()
 {
-    const QFileInfo file(dbFilePath(Db::KelBirth));
-    const QString identity = file.absoluteFilePath() + u'|' + QString::number(file.size()) + u'|' +
-                             QString::number(file.lastModified().toMSecsSinceEpoch());
-    static std::mutex mutex;
-    static QString cachedIdentity;
-    static std::shared_ptr<const PoemTextMemory> cached;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (cached && cachedIdentity == identity) return cached;
-    }
-    auto memory = read();
-    const std::lock_guard<std::mutex> lock(mutex);
-    cachedIdentity = identity;
-    cached = memory;
-    return memory;
+    static KnowledgeFileCache<PoemTextMemory> cache;
+    return cache.get(Db::KelBirth, [] { return read(); });
 }
 
 std::shared_ptr<const PoemTextMemory> PoemTextMemory::read()

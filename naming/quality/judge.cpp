@@ -1,12 +1,11 @@
 #include "judge.h"
 
+#include "data/knowledge_file_cache.h"
 #include "data/query.h"
 #include "data/surname_readings.h"
 #include "naming/quality/judge_internal.h"
 #include "naming/quality/passport.h"
 
-#include <QFileInfo>
-#include <QDateTime>
 #include <mutex>
 
 #include <algorithm>
@@ -306,17 +305,12 @@ void QualityJudge::loadCharacters(Query& q, const QString& whereClause, const QS
 
 std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
 {
-    // One copy per knowledge file as it stands: a rebuilt or another file (a test's) reads afresh.
-    const QFileInfo file(dbFilePath(Db::Velmora));
-    const QString identity = file.absoluteFilePath() + u'|' + QString::number(file.size()) + u'|' +
-                             QString::number(file.lastModified().toMSecsSinceEpoch());
-    static std::mutex mutex;
-    static QString cachedIdentity;
-    static std::shared_ptr<const WordLists> cached;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (cached && cachedIdentity == identity) return cached;
-    }
+    static KnowledgeFileCache<WordLists> cache;
+    return cache.get(Db::Velmora, [&q] { return readWordLists(q); });
+}
+
+std::shared_ptr<const QualityJudge::WordLists> QualityJudge::readWordLists(Query& q)
+{
     auto lists = std::make_shared<WordLists>();
     lists->pairs.assign(size_t(kSyllableLimit) * kSyllableLimit / 64, 0);
     q.scanWith(QStringLiteral("select word, pinyin, kind, reason, frequency from ill_sound"), {}, [&](const StreamRow& r) {
@@ -417,10 +411,7 @@ std::shared_ptr<const QualityJudge::WordLists> QualityJudge::wordLists(Query& q)
         const quint64 key = nameKey(r.toText(0));
         if (key && !lists->popular.contains(key)) lists->popular[key].everyday = true;
     });
-    const std::lock_guard<std::mutex> lock(mutex);
-    cachedIdentity = identity;
-    cached = std::move(lists);
-    return cached;
+    return lists;
 }
 
 void QualityJudge::finishLoading(Query& q)

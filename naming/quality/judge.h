@@ -187,7 +187,9 @@ private:
     QualityJudge() = default;
     // Up to three code points of a given name in one key; 0 for a longer name.
     static quint64 nameKey(QStringView given);
+    // The word lists of the current knowledge file, one copy per file as it stands.
     static std::shared_ptr<const WordLists> wordLists(Query& q);
+    static std::shared_ptr<const WordLists> readWordLists(Query& q);
     void loadCharacters(Query& q, const QString& whereClause, const QStringList& values);
     void finishLoading(Query& q);
     const CharFacts* facts(char32_t cp) const;

@@ -1,12 +1,10 @@
 #include "pairs.h"
 
+#include "data/knowledge_file_cache.h"
 #include "data/query.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -58,22 +56,11 @@ double PairTable::weight(const PairEvidence& e)
 
 std::shared_ptr<const PairTable> PairTable::current()
 {
-    const QFileInfo file(dbFilePath(Db::Velmora));
-    const QString identity = file.absoluteFilePath() + u'|' + QString::number(file.size()) + u'|' +
-                             QString::number(file.lastModified().toMSecsSinceEpoch());
-    static std::mutex mutex;
-    static QString cachedIdentity;
-    static std::shared_ptr<const PairTable> cached;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (cached && cachedIdentity == identity) return cached;
-    }
-    Query q(Db::Velmora);
-    auto table = read(q);
-    const std::lock_guard<std::mutex> lock(mutex);
-    cachedIdentity = identity;
-    cached = table;
-    return table;
+    static KnowledgeFileCache<PairTable> cache;
+    return cache.get(Db::Velmora, [] {
+        Query q(Db::Velmora);
+        return read(q);
+    });
 }
 
 std::shared_ptr<const PairTable> PairTable::read(Query& q)
