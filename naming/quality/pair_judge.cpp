@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kMaxChars = 6;
 constexpr int kOtherSexPenalty = 16;
 constexpr int kDatedPenalty = 10;
 constexpr int kOutOfPlacePenalty = 8;
@@ -158,27 +157,29 @@ PairJudge::PairJudge(const QualityJudge& quality) : PairJudge(quality, PairTable
 
 PairVerdict PairJudge::judge(QStringView given, bool withText) const
 {
-    PairVerdict v = judgeByRules(given, withText);
-    applyReview(v, given, withText);
+    GivenChars g;
+    for (qsizetype i = 0; i < given.size() && g.n < kMaxGivenChars; ++i) {
+        char32_t cp = given[i].unicode();
+        if (given[i].isHighSurrogate() && i + 1 < given.size()) {
+            cp = QChar::surrogateToUcs4(given[i], given[i + 1]);
+            ++i;
+        }
+        g.cps[size_t(g.n)] = cp;
+        g.facts[size_t(g.n)] = quality_->character(cp);
+        ++g.n;
+    }
+    PairVerdict v = judgeByRules(g, withText);
+    applyReview(v, given, g, withText);
     return v;
 }
 
-void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) const
+void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars& g, bool withText) const
 {
     const auto sex = quality_->sex();
-    if (!sex || given.isEmpty()) return;
-    std::array<char32_t, 2> cps{};
-    int n = 0;
-    for (qsizetype i = 0; i < given.size(); ++i, ++n) {
-        if (n == 2) return;  // only one- and two-character given names are reviewed
-        cps[size_t(n)] = given[i].unicode();
-        if (given[i].isHighSurrogate() && i + 1 < given.size()) {
-            cps[size_t(n)] = QChar::surrogateToUcs4(given[i], given[i + 1]);
-            ++i;
-        }
-    }
+    if (!sex || g.n == 0 || g.n > 2) return;  // only one- and two-character given names are reviewed
     const bool boy = *sex == ChildSex::Boy;
-    const NameReview* r = table_->nameReview(cps[0], cps[1], boy);
+    const char32_t second = g.n == 2 ? g.cps[1] : 0;
+    const NameReview* r = table_->nameReview(g.cps[0], second, boy);
     if (!r) return;
     switch (r->grade) {
     case NameGrade::Chosen:
@@ -189,9 +190,9 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) co
         v.known = true;
         v.points += v.chosenAlone ? kChosenBonus : kChosenInListBonus;
         // A name no source joins still says what its two characters mean.
-        if (withText && v.why.isEmpty() && cps[1] != 0) {
-            const QualityJudge::CharFacts* a = quality_->character(cps[0]);
-            const QualityJudge::CharFacts* b = quality_->character(cps[1]);
+        if (withText && v.why.isEmpty() && g.n == 2) {
+            const QualityJudge::CharFacts* a = g.facts[0];
+            const QualityJudge::CharFacts* b = g.facts[1];
             if (a && b && !a->gloss.isEmpty() && !b->gloss.isEmpty())
                 v.why = given.toString() + u'：' + firstClause(a->gloss) + u'，' + firstClause(b->gloss) + u'。';
         }
@@ -205,22 +206,12 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, bool withText) co
     }
 }
 
-PairVerdict PairJudge::judgeByRules(QStringView given, bool withText) const
+PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
 {
     PairVerdict v;
-    std::array<char32_t, kMaxChars> cps{};
-    std::array<const QualityJudge::CharFacts*, kMaxChars> f{};
-    int n = 0;
-    for (qsizetype i = 0; i < given.size() && n < kMaxChars; ++i) {
-        char32_t cp = given[i].unicode();
-        if (given[i].isHighSurrogate() && i + 1 < given.size()) {
-            cp = QChar::surrogateToUcs4(given[i], given[i + 1]);
-            ++i;
-        }
-        cps[size_t(n)] = cp;
-        f[size_t(n)] = quality_->character(cp);
-        ++n;
-    }
+    const auto& cps = g.cps;
+    const auto& f = g.facts;
+    const int n = g.n;
     if (n == 0) return v;
     const int surnameCount = int(surname_.size());
     const auto text = [&](int i) { return QString::fromUcs4(&cps[size_t(i)], 1); };

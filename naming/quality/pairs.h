@@ -137,10 +137,17 @@ public:
     PairVerdict judge(QStringView given, bool withText = true) const;
 
 private:
-    PairVerdict judgeByRules(QStringView given, bool withText) const;
+    // The given name's characters, decoded once for the rules and the review.
+    static constexpr int kMaxGivenChars = 6;
+    struct GivenChars {
+        std::array<char32_t, kMaxGivenChars> cps{};
+        std::array<const QualityJudge::CharFacts*, kMaxGivenChars> facts{};
+        int n = 0;
+    };
+    PairVerdict judgeByRules(const GivenChars& g, bool withText) const;
     // What the reviewers said of the whole given name for this sex (name_review) over the rules' verdict:
     // 佳 and 选 make it chosen, 否 unfit.
-    void applyReview(PairVerdict& v, QStringView given, bool withText) const;
+    void applyReview(PairVerdict& v, QStringView given, const GivenChars& g, bool withText) const;
 
     const QualityJudge* quality_;
     std::shared_ptr<const PairTable> table_;
