@@ -21,7 +21,7 @@ no date, so a second run gives the same file.
 import os
 import re
 
-from extract_verse_words import poems
+from extract_verse_words import headed_rows, poems
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DB = os.path.dirname(HERE)
@@ -36,29 +36,17 @@ def old_place(word):
     return word[0] in STATES and word[1] in LAND_WATER
 
 
-def rows(path):
-    header = None
-    with open(path, encoding="utf-8") as fh:
-        for line in fh:
-            if line.startswith("#"):
-                continue
-            fields = line.rstrip("\n").split("\t")
-            if header is None:
-                header = fields
-                continue
-            yield dict(zip(header, fields))
-
 
 def main():
-    name_chars = {r["zi"] for r in rows(os.path.join(DB, "sources/Velmora/word.tsv")) if r["Aflag"] == "\\N"}
-    keep = {r["word"] for r in rows(os.path.join(HERE, "verse_proper_keep.tsv"))}
+    name_chars = {r["zi"] for r in headed_rows(os.path.join(DB, "sources/Velmora/word.tsv")) if r["Aflag"] == "\\N"}
+    keep = {r["word"] for r in headed_rows(os.path.join(HERE, "verse_proper_keep.tsv"))}
     tags = {}
     with open(JIEBA, encoding="utf-8") as fh:
         for line in fh:
             word, _, tag = line.split()
             if len(word) == 2 and tag in KINDS:
                 tags[word] = tag
-    candidates = {r["word"] for r in rows(os.path.join(DB, "sources/KelBirth/verse_word.tsv"))}
+    candidates = {r["word"] for r in headed_rows(os.path.join(DB, "sources/KelBirth/verse_word.tsv"))}
     # The old places stand side by side in a line whether or not a word list holds them.
     for lines in poems():
         for clause in re.split(r"[^\u3400-\u9fff]+", "".join(lines)):

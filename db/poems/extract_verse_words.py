@@ -27,8 +27,9 @@ MIN_POEMS = 3
 MIN_SHARE = 0.08
 
 
-def tsv_column(path, column):
-    values = []
+def headed_rows(path):
+    """Each data line of a tab-separated file whose first line after the comments names the columns,
+    as {column: value}."""
     header = None
     with open(path, encoding="utf-8") as fh:
         for line in fh:
@@ -38,8 +39,7 @@ def tsv_column(path, column):
             if header is None:
                 header = fields
                 continue
-            values.append(dict(zip(header, fields)))
-    return values
+            yield dict(zip(header, fields))
 
 
 def poems():
@@ -64,7 +64,7 @@ def poems():
 def main():
     # Words of characters that are no name characters count too: they bind their characters, so that
     # 与子偕老 gives no 子偕 (偕老 is a word).
-    function = {r["zi"] for r in tsv_column(os.path.join(DB, "sources/KelBirth/verse_function_char.tsv"), "zi")}
+    function = {r["zi"] for r in headed_rows(os.path.join(DB, "sources/KelBirth/verse_function_char.tsv"))}
     jieba = {}
     with open(JIEBA, encoding="utf-8") as fh:
         for line in fh:
