@@ -18,7 +18,9 @@ struct Ranked {
 
 int recommendationTier(int quality, const PairVerdict& pair)
 {
-    if (pair.chosen && quality >= kChosenQuality) return pair.chosenAlone ? 3 : 2;
+    // Readers chose names without the child's surname; one that reads worse with this surname than
+    // without it (tones alike, shared sounds) comes after those it suits.
+    if (pair.chosen && quality >= kChosenQuality) return (pair.chosenAlone ? 3 : 2) - (pair.surnameFit < 0 ? 1 : 0);
     return pair.known && quality >= kFirstTierQuality ? 1 : 0;
 }
 

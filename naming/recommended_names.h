@@ -40,6 +40,8 @@ struct NameCandidates {
 // the child's sex reading it on its own (佳), that also sounds well with the surname (音形义 at least
 // kChosenQuality); 2, the same for a name they shortlisted in a list (选); 1, a pair
 // sources vouch for, no character the review finds fault with, and a good 音形义 score; 0, the rest.
+// A chosen name that the surname's sound and meaning take points from (PairVerdict::surnameFit)
+// stands one tier lower, so that surnames of another sound lead with other names.
 inline constexpr int kFirstTierQuality = 85;
 inline constexpr int kChosenQuality = 80;
 int recommendationTier(int quality, const PairVerdict& pair);

@@ -52,6 +52,14 @@ constexpr int kSurnameRhymePenalty = 3;
 // acceptable the rules decide.
 constexpr int kChosenBonus = 12;
 constexpr int kChosenInListBonus = 8;
+// An acceptable name whose readers named a flaw (生硬, 过时 …) was never shortlisted by later readers
+// and often refused: it loses its place among the known pairs and these points.
+constexpr int kFlawedAcceptablePenalty = 10;
+// A name nobody read, or read without shortlisting, takes the readers' lean of its characters in
+// their places (PairTable::readerLean, log-odds) at this many points each, within the cap: names of
+// characters readers often shortlisted come before names of characters they passed over.
+constexpr double kReaderLeanPoints = 1.0;
+constexpr int kReaderLeanCap = 3;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
 // given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
 constexpr double kPlaceFitMiddle = 7.0;
@@ -104,6 +112,16 @@ QString reviewSentence(const QString& reason, bool boy)
     if (reason == QStringLiteral("生僻")) return QStringLiteral("用字生僻，不便认读");
     if (reason == QStringLiteral("俗气")) return QStringLiteral("用字俗气，显得浮夸");
     return QStringLiteral("读来不像父母会选的名字");
+}
+
+// The reason words of an acceptable name that readers of whole lists later refused more often than
+// they chose it; 平淡 and 常见 are what keeps most acceptable names off a shortlist and stay as they are.
+bool flawReason(const QString& reason)
+{
+    static const QStringList kFlaws = {QStringLiteral("生硬"), QStringLiteral("过时"), QStringLiteral("中性"),
+                                       QStringLiteral("性别不符"), QStringLiteral("拗口"), QStringLiteral("歧义"),
+                                       QStringLiteral("生僻"), QStringLiteral("俗气")};
+    return kFlaws.contains(reason);
 }
 
 QString firstClause(const QString& gloss)
@@ -180,7 +198,14 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
     const bool boy = *sex == ChildSex::Boy;
     const char32_t second = g.n == 2 ? g.cps[1] : 0;
     const NameReview* r = table_->nameReview(g.cps[0], second, boy);
-    if (!r) return;
+    const auto addReaderLean = [&] {
+        const double lean = table_->readerLean(g.cps[0], second, boy);
+        v.points += std::clamp(int(std::lround(kReaderLeanPoints * lean)), -kReaderLeanCap, kReaderLeanCap);
+    };
+    if (!r) {
+        addReaderLean();
+        return;
+    }
     switch (r->grade) {
     case NameGrade::Chosen:
     case NameGrade::ChosenInList:
@@ -197,7 +222,13 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
                 v.why = given.toString() + u'：' + firstClause(a->gloss) + u'，' + firstClause(b->gloss) + u'。';
         }
         return;
-    case NameGrade::Acceptable:  // the rules' verdict stands
+    case NameGrade::Acceptable:  // the rules' verdict stands, lowered for a flaw the readers named
+        addReaderLean();
+        if (flawReason(table_->reviewReason(*r))) {
+            v.known = false;
+            v.points -= kFlawedAcceptablePenalty;
+            if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
+        }
         return;
     case NameGrade::Rejected:
         v.unfit = true;
@@ -265,6 +296,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
         }
 
     // The surname's own meaning: its radical again in the given name.
+    const int beforeSurname = v.points;
     for (int i = 0; i < n && surnameRadicals_; ++i) {
         if (!f[size_t(i)] || f[size_t(i)]->radical <= 0) continue;
         const auto found = surnameRadicals_->constFind(f[size_t(i)]->radical);
@@ -324,6 +356,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     // The fresh character lifts a name whose last tone leaves the surname's; one that echoes it
     // (周沐萱 zhōu…xuān) keeps its plain rank, so each surname leads with names of its own tones.
     bool echoes = false;
+    v.surnameFit = v.points - beforeSurname;
     if (n != 2) {
         if (fresh) v.points += kFreshBonus;
         v.known = !faulted;  // a single character: no pair to vouch for
@@ -334,6 +367,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     const char32_t a = cps[0], b = cps[1];
     const bool doubled = a == b;
     const PinyinSyllable second = reading(1);
+    const int beforeTones = v.points;
     if (!surnameReadings_.empty() && !second.letters.isEmpty()) {
         const PinyinSyllable& s = surnameReadings_.back();
         if (!s.letters.isEmpty() && !first.letters.isEmpty()) {
@@ -351,6 +385,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
             }
         }
     }
+    v.surnameFit += v.points - beforeTones;
     if (fresh && !echoes) v.points += kFreshBonus;
     if (!doubled && syllablesAlike(first, second)) {
         v.unfit = true;

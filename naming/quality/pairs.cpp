@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Smoothing of the readers' lean: a character read in few names counts as if this many more names of
+// the average share had been read with it.
+constexpr double kReaderLeanPrior = 5.0;
 
 // The meaning classes of the glosses, as small numbers for the class table.
 int classNumber(const QString& meaningClass)
@@ -147,6 +152,9 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
         if (strongest) c.reason = r.toText(2);
     });
+    // Shortlisted and all two-character names per sex and place of each character, for readerLean.
+    std::array<QHash<char32_t, std::pair<int, int>>, 4> leanCounts;
+    std::array<std::pair<int, int>, 2> leanTotals{};
     q.scanWith(QStringLiteral("select given, sex, grade, reason from name_review"), {}, [&](const StreamRow& r) {
         NameReview review;
         const QString grade = r.toText(2);
@@ -163,9 +171,33 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         review.reason = quint8(std::max<qsizetype>(word, 0));
         const auto cps = codePointsOf(r.toText(0));
         if (cps.empty() || cps.size() > 2) return;
-        t->nameReviews_[r.toText(1) == QStringLiteral("男") ? 1 : 0].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0),
-                                                                          review);
+        const size_t boy = r.toText(1) == QStringLiteral("男") ? 1 : 0;
+        t->nameReviews_[boy].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0), review);
+        if (cps.size() != 2) return;
+        const int shortlisted = review.grade == NameGrade::Chosen || review.grade == NameGrade::ChosenInList ? 1 : 0;
+        leanTotals[boy].first += shortlisted;
+        ++leanTotals[boy].second;
+        for (size_t place = 0; place < 2; ++place) {
+            auto& c = leanCounts[boy * 2 + place][cps[place]];
+            c.first += shortlisted;
+            ++c.second;
+        }
     });
+    for (size_t boy = 0; boy < 2; ++boy) {
+        const auto [shortlisted, all] = leanTotals[boy];
+        if (shortlisted == 0 || shortlisted == all) continue;
+        const double base = double(shortlisted) / all;
+        const double baseOdds = std::log(base / (1 - base));
+        for (size_t place = 0; place < 2; ++place) {
+            const auto& counts = leanCounts[boy * 2 + place];
+            auto& lean = t->readerLean_[boy * 2 + place];
+            lean.reserve(counts.size());
+            for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+                const double p = (it->first + kReaderLeanPrior * base) / (it->second + kReaderLeanPrior);
+                lean.insert(it.key(), float(std::log(p / (1 - p)) - baseOdds));
+            }
+        }
+    }
     q.scanWith(QStringLiteral("select surname, sounds_like, comic_heads, reason from surname_word"), {},
                [&](const StreamRow& r) {
                    t->surnameWords_.insert(r.toText(0), {r.toText(1), r.toText(2).split(u' ', Qt::SkipEmptyParts),
@@ -215,6 +247,12 @@ const NameReview* PairTable::nameReview(char32_t first, char32_t second, bool bo
     const auto& reviews = nameReviews_[boy ? 1 : 0];
     const auto it = reviews.constFind(key(first, second));
     return it == reviews.constEnd() ? nullptr : &*it;
+}
+
+double PairTable::readerLean(char32_t first, char32_t second, bool boy) const
+{
+    const size_t sex = boy ? 2 : 0;
+    return double(readerLean_[sex].value(first)) + (second ? double(readerLean_[sex + 1].value(second)) : 0.0);
 }
 
 const CharReview* PairTable::review(char32_t c) const

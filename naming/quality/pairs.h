@@ -82,6 +82,11 @@ public:
     // The review of a whole given name for a boy (boy true) or a girl, or nullptr; second is 0 for a
     // one-character given name.
     const NameReview* nameReview(char32_t first, char32_t second, bool boy) const;
+    // How much more often than the average reviewed name the readers shortlisted (佳 or 选) names of
+    // these characters in these places for this sex: the sum over the two places of the smoothed
+    // log-odds against all reviewed two-character names (natural log; 0 for characters never read).
+    // It carries what readers said of some thousand names to the names nobody read.
+    double readerLean(char32_t first, char32_t second, bool boy) const;
     const QString& reviewReason(const NameReview& r) const { return reviewReasons_[r.reason]; }
 
     struct SurnameWord {
@@ -111,6 +116,7 @@ private:
     QHash<quint64, QString> avoidedPairs_;
     std::array<QHash<quint64, NameReview>, 2> nameReviews_;  // [0] girls, [1] boys
     QStringList reviewReasons_{QString()};
+    std::array<QHash<char32_t, float>, 4> readerLean_;  // [sex * 2 + place], boys 1, second place 1
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
 };
@@ -122,6 +128,7 @@ struct PairVerdict {
     bool known = false;    // several sources vouch for the pair (or the given name has one character)
     bool chosen = false;   // reviewers would shortlist the whole given name for this sex (佳 or 选)
     bool chosenAlone = false;  // … and did so reading it on its own (佳)
+    int surnameFit = 0;    // the part of points the surname's sound and meaning gave or took
     QString why;           // one sentence of why the two characters go together, or empty
     QStringList problems;  // one sentence per problem of the whole name
 };

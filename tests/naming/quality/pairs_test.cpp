@@ -120,6 +120,10 @@ TEST(NamePairs, TheCharacterReviewKeepsOutWhatParentsAvoid)
         {"吴", "勃然", "男", "「勃」", "an indecent association"},
         {"李", "嫒琳", "女", "「嫒」", "令嫒 is how one speaks of someone else's daughter"},
         {"赵", "以琼", "女", "「以琼」", "two characters cut out of the verse 报之以琼琚"},
+        // marks drawn from the readers of whole names (propose_char_marks.py)
+        {"钱", "缃宁", "女", "「缃」", "most readers could not read 缃"},
+        {"郑", "雅磊", "女", "「磊」", "girls' names of 磊 were read as boys'"},
+        {"何", "宇芸", "男", "「芸」", "boys' names of 芸 were read as girls'"},
     };
     for (const auto& c : cases) {
         const Judged j = judged(c.surname, c.given, c.sex);
@@ -154,6 +158,50 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
         EXPECT_TRUE(problems.contains(str(c.problem))) << c.surname << c.given << ": " << problems.toStdString();
         EXPECT_TRUE(!c.chosen || j.pair.known) << c.surname << c.given << ": a chosen name is a known one";
     }
+    // An acceptable name whose readers named a flaw stays in the lists, below the known pairs, and
+    // says the flaw.
+    const struct { const char* given; const char* problem; } flawed[] = {
+        {"朵清", "「朵清」两字搭配生硬"},
+        {"风清", "「风清」男女难辨"},
+    };
+    for (const auto& c : flawed) {
+        const Judged j = judged("张", c.given, "女");
+        EXPECT_FALSE(j.pair.unfit || j.pair.known || j.pair.chosen) << c.given;
+        EXPECT_TRUE(j.pair.problems.join(u'；').contains(str(c.problem))) << c.given;
+    }
+}
+
+TEST(NamePairs, TheReadersLeanCarriesTheirChoicesToCharactersInTheirPlaces)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    const auto table = PairTable::current();
+    const auto lean = [&](const char* given, bool boy) {
+        const QString g = str(given);
+        return table->readerLean(g[0].unicode(), g.size() > 1 ? g[1].unicode() : 0, boy);
+    };
+    // Names of 知 … 瑶 for girls and 书 … 衡 for boys were often shortlisted, of 建 国 and 淑 芬 never.
+    EXPECT_GT(lean("知瑶", false), 1.0);
+    EXPECT_GT(lean("书衡", true), 1.0);
+    EXPECT_LT(lean("建国", true), -1.0);
+    EXPECT_LT(lean("淑芬", false), -1.0);
+    // The same characters swapped stand where readers met them less often.
+    EXPECT_LT(lean("瑶知", false), lean("知瑶", false));
+    EXPECT_EQ(table->readerLean(U'\U00030000', 0, true), 0.0);  // a character no reader met
+}
+
+TEST(NamePairs, AChosenNameThatReadsWorseWithTheSurnameStandsATierLower)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // 楚云 was shortlisted for a girl. 周楚云 (zhōu chǔ yún) turns through three tones; 林楚云 ends on
+    // the surname's tone and puts a wood character after 林.
+    const Judged zhou = judged("周", "楚云", "女");
+    const Judged lin = judged("林", "楚云", "女");
+    ASSERT_TRUE(zhou.pair.chosen && lin.pair.chosen);
+    EXPECT_GE(zhou.pair.surnameFit, 0);
+    EXPECT_LT(lin.pair.surnameFit, 0);
+    EXPECT_EQ(recommendationTier(lin.quality.score, lin.pair) + 1, recommendationTier(zhou.quality.score, zhou.pair));
 }
 
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
@@ -214,15 +262,16 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     for (const RecommendedName& r : zhou) zhouNames << r.given;
     for (const RecommendedName& r : lin) linNames << r.given;
     EXPECT_NE(zhouNames, linNames) << "周 and 林 differ in sound and meaning";
-    // The same stroke counts give both surnames the same candidates, and the names reviewers would
-    // shortlist lead both lists: their tones (zhōu, lín), initials and finals must still order them
-    // differently and set a third of the thirty apart.
+    // The same stroke counts give both surnames the same few dozen candidates, and the names readers
+    // shortlisted lead both lists whatever the surname: their tones (zhōu, lín), initials and finals
+    // must still order them differently, drop those that read worse with the surname a tier, and set
+    // a fifth of the thirty apart.
     int shared = 0, samePlace = 0;
     for (int i = 0; i < zhouNames.size(); ++i) {
         shared += linNames.contains(zhouNames[i]) ? 1 : 0;
         samePlace += i < linNames.size() && linNames[i] == zhouNames[i] ? 1 : 0;
     }
-    EXPECT_LE(shared, 21) << "周 and 林 share " << shared << " of 30";
+    EXPECT_LE(shared, 24) << "周 and 林 share " << shared << " of 30";
     EXPECT_LE(samePlace, 5) << "周 and 林 give " << samePlace << " names the same place";
     // A girl's list holds no character the review finds leaning to boys.
     const auto table = PairTable::current();
@@ -233,16 +282,17 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
             }
         }
     }
-    // The names reviewers would shortlist for a girl lead it: none follows a name they did not choose.
+    // The names reviewers would shortlist for a girl and that suit 林 lead it, in tiers that never rise.
     const QualityJudge judge = QualityJudge::forSearch(str("林"), ChildSex::Girl);
     const PairJudge pairs(judge);
-    bool chosenSoFar = true;
+    int lastTier = 3;
     for (const QString& given : linNames) {
-        const bool chosen = pairs.judge(given, false).chosen && judge.assess(given).score >= kChosenQuality;
-        EXPECT_TRUE(chosenSoFar || !chosen) << given.toStdString() << " after a name not chosen";
-        chosenSoFar = chosenSoFar && chosen;
+        const int tier = recommendationTier(judge.assess(given).score, pairs.judge(given, false));
+        EXPECT_LE(tier, lastTier) << given.toStdString() << " after a name of a lower tier";
+        lastTier = tier;
     }
-    EXPECT_TRUE(pairs.judge(linNames.first(), false).chosen) << linNames.first().toStdString();
+    EXPECT_EQ(recommendationTier(judge.assess(linNames.first()).score, pairs.judge(linNames.first(), false)), 3)
+        << linNames.first().toStdString();
     // 林 is two trees already: no given-name character of the wood radical in its list.
     for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
 }
