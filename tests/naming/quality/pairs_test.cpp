@@ -82,6 +82,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"吴", "德华", "男", true, "无德"},                 // 无德
         {"吴", "馥嘉", "女", true, "无福"},                 // wú fù: heard as 无福, a tone apart
         {"吴", "语书", "女", true, "无语"},                 // 无语, a byword of the net
+        {"吴", "以安", "女", true, "「吴」音同「无」"},      // 无以安: list readers refused it
+        {"徐", "晟彰", "男", true, "虚声"},                 // 虚声张
         {"黄", "鹤轩", "男", true, "黄鹤"},                 // 黄鹤一去不复返
         {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
         {"江", "海涛", "男", false, "水旁"},               // water on water
@@ -120,6 +122,7 @@ TEST(NamePairs, TheCharacterReviewKeepsOutWhatParentsAvoid)
         {"吴", "勃然", "男", "「勃」", "an indecent association"},
         {"李", "嫒琳", "女", "「嫒」", "令嫒 is how one speaks of someone else's daughter"},
         {"赵", "以琼", "女", "「以琼」", "two characters cut out of the verse 报之以琼琚"},
+        {"钱", "徽音", "女", "「徽音」", "the name of a famous woman, heard as hers"},
         // marks drawn from the readers of whole names (propose_char_marks.py)
         {"钱", "缃宁", "女", "「缃」", "most readers could not read 缃"},
         {"郑", "雅磊", "女", "「磊」", "girls' names of 磊 were read as boys'"},
