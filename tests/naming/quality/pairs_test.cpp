@@ -151,6 +151,7 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
         {"李", "雨萱", "女", false, false, true, "「雨萱」近年用得太多"},
         {"张", "明哲", "男", false, false, false, ""},  // acceptable: the rules decide
         {"朱", "知瑶", "男", false, false, true, "偏女孩用字"},  // reviewed for girls only: the rules decide for a boy
+        {"王", "京依", "女", false, false, true, "「京依」两字搭配生硬"},  // 佳 for one reader, refused by many in lists
     };
     for (const auto& c : cases) {
         const Judged j = judged(c.surname, c.given, c.sex);
@@ -164,7 +165,7 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
     // An acceptable name whose readers named a flaw stays in the lists, below the known pairs, and
     // says the flaw.
     const struct { const char* given; const char* problem; } flawed[] = {
-        {"朵清", "「朵清」两字搭配生硬"},
+        {"璐漪", "「璐漪」两字搭配生硬"},
         {"风清", "「风清」男女难辨"},
     };
     for (const auto& c : flawed) {
