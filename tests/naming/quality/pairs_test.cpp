@@ -84,6 +84,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"吴", "语书", "女", true, "无语"},                 // 无语, a byword of the net
         {"吴", "以安", "女", true, "「吴」音同「无」"},      // 无以安: list readers refused it
         {"徐", "晟彰", "男", true, "虚声"},                 // 虚声张
+        {"罗", "子然", "女", true, "骡子"},
+        {"冯", "曼熙", "女", true, "丰满"},
+        {"司马", "昭明", "男", true, "司马昭"},
         {"黄", "鹤轩", "男", true, "黄鹤"},                 // 黄鹤一去不复返
         {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
         {"江", "海涛", "男", false, "水旁"},               // water on water
