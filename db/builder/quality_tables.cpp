@@ -111,6 +111,7 @@ void addQualityTables(BuildContext& context)
     insertFiles(context, "name_review", "name_review", {"given", "sex", "grade", "reason"});
     insertFiles(context, "surname_words", "surname_word", {"surname", "sounds_like", "comic_heads", "reason"});
     insertFiles(context, "surname_radicals", "surname_radical", {"surname", "radical", "reason"});
+    insertFiles(context, "famous_names", "famous_name", {"surname", "given"});
     context.current.insertRows("name_pair", {"pair", "names", "recent", "words", "phrases", "verses", "source"},
                                readRows(context.dbDir / "quality" / "name_pairs.tsv.gz", 7));
     context.current.insertRows("popular_name", {"year", "sex", "rank", "name"},

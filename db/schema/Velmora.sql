@@ -58,3 +58,5 @@ CREATE TABLE surname_word (surname TEXT NOT NULL, sounds_like TEXT NOT NULL, com
                            reason TEXT NOT NULL);
 -- Surnames whose radical a given-name character should not repeat.
 CREATE TABLE surname_radical (surname TEXT NOT NULL, radical INTEGER NOT NULL, reason TEXT NOT NULL);
+-- Full names of well-known people: the surname and the given name.
+CREATE TABLE famous_name (surname TEXT NOT NULL, given TEXT NOT NULL);

@@ -169,6 +169,7 @@ PairJudge::PairJudge(const QualityJudge& quality, std::shared_ptr<const PairTabl
     }
     surnameWord_ = table_->surnameWord(surname);
     surnameRadicals_ = table_->surnameRadicals(surname);
+    famousGiven_ = table_->famousGivenNames(surname);
 }
 
 PairJudge::PairJudge(const QualityJudge& quality) : PairJudge(quality, PairTable::current()) {}
@@ -187,6 +188,12 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         ++g.n;
     }
     PairVerdict v = judgeByRules(g, withText);
+    // The full name of a well-known person (郭子仪, 李白): the child would be taken for them.
+    if (famousGiven_ && g.n > 0 && g.n <= 2 && famousGiven_->contains(PairTable::key(g.cps[0], g.n == 2 ? g.cps[1] : 0))) {
+        v.unfit = true;
+        if (withText)
+            v.problems << quoted(quality_->surname() + given.toString()) + QStringLiteral("是一位名人的姓名，孩子用它会让人想到那位名人");
+    }
     applyReview(v, given, g, withText);
     return v;
 }

@@ -206,6 +206,11 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
     q.scanWith(QStringLiteral("select surname, radical, reason from surname_radical"), {}, [&](const StreamRow& r) {
         t->surnameRadicals_[r.toText(0)].insert(r.toInt(1), r.toText(2));
     });
+    q.scanWith(QStringLiteral("select surname, given from famous_name"), {}, [&](const StreamRow& r) {
+        const auto cps = codePointsOf(r.toText(1));
+        if (cps.empty() || cps.size() > 2) return;
+        t->famousNames_[r.toText(0)].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0));
+    });
     return t;
 }
 
@@ -253,6 +258,12 @@ double PairTable::readerLean(char32_t first, char32_t second, bool boy) const
 {
     const size_t sex = boy ? 2 : 0;
     return double(readerLean_[sex].value(first)) + (second ? double(readerLean_[sex + 1].value(second)) : 0.0);
+}
+
+const QSet<quint64>* PairTable::famousGivenNames(const QString& surname) const
+{
+    const auto it = famousNames_.constFind(surname);
+    return it == famousNames_.constEnd() ? nullptr : &*it;
 }
 
 const CharReview* PairTable::review(char32_t c) const

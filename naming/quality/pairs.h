@@ -18,6 +18,7 @@
 #include "naming/quality/judge.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -99,6 +100,9 @@ public:
     QString surnameRadicalReason(const QString& surname, int radical) const;
     // All such reasons of one surname by radical, or nullptr: a judge looks its surname up once.
     const QHash<int, QString>* surnameRadicals(const QString& surname) const;
+    // The given names (by key; second 0 for one character) that make a well-known person's full name
+    // with this surname (郭 + 子仪), or nullptr.
+    const QSet<quint64>* famousGivenNames(const QString& surname) const;
 
     static quint64 key(char32_t a, char32_t b) { return (quint64(a) << 21) | b; }
     // The weight one pair adds to the counts the association is measured on.
@@ -119,6 +123,7 @@ private:
     std::array<QHash<char32_t, float>, 4> readerLean_;  // [sex * 2 + place], boys 1, second place 1
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
+    QHash<QString, QSet<quint64>> famousNames_;
 };
 
 // The verdict on one given name with its surname.
@@ -163,6 +168,7 @@ private:
     char32_t surnameCodePoint_ = 0;  // the surname's last character
     const PairTable::SurnameWord* surnameWord_ = nullptr;
     const QHash<int, QString>* surnameRadicals_ = nullptr;  // radicals the surname does not take
+    const QSet<quint64>* famousGiven_ = nullptr;            // given names of famous people of this surname
 };
 
 // The report's line of the verdict: "搭配：" and the problems, or else why the pair is good.

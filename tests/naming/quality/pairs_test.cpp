@@ -87,6 +87,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"罗", "子然", "女", true, "骡子"},
         {"冯", "曼熙", "女", true, "丰满"},
         {"司马", "昭明", "男", true, "司马昭"},
+        {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
+        {"王", "则徐", "男", false, ""},                    // … is the surname's: 王则徐 is no one
+        {"李", "白", "男", true, "「李白」是一位名人的姓名"},    // one-character given names too
         {"黄", "鹤轩", "男", true, "黄鹤"},                 // 黄鹤一去不复返
         {"林", "森然", "男", false, "木旁"},               // 林 + 森: a whole forest
         {"江", "海涛", "男", false, "水旁"},               // water on water
