@@ -189,7 +189,9 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
     }
     PairVerdict v = judgeByRules(g, withText);
     // The full name of a well-known person (郭子仪, 李白): the child would be taken for them.
-    if (famousGiven_ && g.n > 0 && g.n <= 2 && famousGiven_->contains(PairTable::key(g.cps[0], g.n == 2 ? g.cps[1] : 0))) {
+    const bool famous = famousGiven_ && g.n > 0 && g.n <= 2
+                        && famousGiven_->contains(PairTable::key(g.cps[0], g.n == 2 ? g.cps[1] : 0));
+    if (famous) {
         v.unfit = true;
         if (withText)
             v.problems << quoted(quality_->surname() + given.toString()) + QStringLiteral("是一位名人的姓名，孩子用它会让人想到那位名人");

@@ -11,6 +11,7 @@
 // (db/quality/char_review.tsv: characters to avoid, sex lean, dated ones, those parents choose today).
 // Over all of it stands what native readers said of whole given names for one sex
 // (db/quality/name_review.tsv): a name they would shortlist is `chosen`, one they would not use unfit.
+// A well-known person's full name (db/quality/famous_names.tsv: 郭子仪, 李白) is unfit as well.
 //
 // PairTable is read once per knowledge file and shared; a PairJudge is cheap and works in memory.
 #pragma once
@@ -86,7 +87,7 @@ public:
     // How much more often than the average reviewed name the readers shortlisted (佳 or 选) names of
     // these characters in these places for this sex: the sum over the two places of the smoothed
     // log-odds against all reviewed two-character names (natural log; 0 for characters never read).
-    // It carries what readers said of some thousand names to the names nobody read.
+    // It carries what readers said of some thirty thousand names to the names nobody read.
     double readerLean(char32_t first, char32_t second, bool boy) const;
     const QString& reviewReason(const NameReview& r) const { return reviewReasons_[r.reason]; }
 
