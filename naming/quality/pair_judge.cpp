@@ -325,17 +325,24 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     if (!surnameReadings_.empty() && !first.letters.isEmpty()) {
         const PinyinSyllable& s = surnameReadings_.back();
         if (!s.letters.isEmpty()) {
-            if (s.letters != first.letters && syllablesAlike(s, first)) {
+            const bool sameFinal = finalOf(s) == finalOf(first);
+            const bool samePlace = articulation(initialOf(s)) >= 0 && articulation(initialOf(s)) == articulation(initialOf(first));
+            if (s.letters == first.letters) {
+                // 蔡采薇, 程成: the surname said twice reads like a stutter.
+                v.unfit = true;
+                problem([&] { return QStringLiteral("姓与") + quoted(text(0)) + QStringLiteral("同音，连读像口吃"); });
+            } else if (syllablesAlike(s, first) || (sameFinal && samePlace)) {
+                // 程晟 (chéng shèng): one rhyme and the tongue in one place blur the two syllables.
                 v.points -= kBoundaryAlikePenalty;
                 problem([&] { return QStringLiteral("姓与") + quoted(text(0)) + QStringLiteral("读音相近，连读拗口"); });
             } else {
                 if (!initialOf(s).isEmpty() && initialOf(s) == initialOf(first)) {
                     v.points -= kSharedInitialPenalty;
                     problem([&] { return QStringLiteral("姓与名首字声母相同，连读绕口"); });
-                } else if (articulation(initialOf(s)) >= 0 && articulation(initialOf(s)) == articulation(initialOf(first))) {
+                } else if (samePlace) {
                     v.points -= kNearInitialPenalty;  // 周子, 林乐: the tongue stays in one place
                 }
-                if (finalOf(s) == finalOf(first)) {
+                if (sameFinal) {
                     v.points -= kSharedFinalPenalty;
                     problem([&] { return QStringLiteral("姓与名首字韵母相同，读来重叠"); });
                 }

@@ -87,6 +87,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"罗", "子然", "女", true, "骡子"},
         {"冯", "曼熙", "女", true, "丰满"},
         {"司马", "昭明", "男", true, "司马昭"},
+        {"蔡", "心怡", "女", true, "菜心"},
+        {"许", "可欣", "女", true, "许可"},
+        {"蔡", "采薇", "女", true, "同音，连读像口吃"},     // cài cǎi
+        {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
         {"王", "则徐", "男", false, ""},                    // … is the surname's: 王则徐 is no one
         {"李", "白", "男", true, "「李白」是一位名人的姓名"},    // one-character given names too
