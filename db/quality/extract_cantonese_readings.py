@@ -14,6 +14,8 @@ import re
 import subprocess
 import sys
 
+from quality_files import data_rows
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "cantonese_ill_words_read.tsv")
 SOURCES = ("ill_sounds_health.tsv", "ill_sounds_mockery.tsv")
@@ -26,20 +28,12 @@ for (const w of fs.readFileSync(0, "utf8").split("\\n").filter(Boolean))
 """
 
 
-def rows(name):
-    with open(os.path.join(HERE, name), encoding="utf-8") as fh:
-        for line in fh:
-            if line.startswith("#") or not line.strip():
-                continue
-            yield line.rstrip("\n").split("\t")
-
-
 def main():
     module = sys.argv[1]
-    hand = {r[0] for r in rows("cantonese_ill_words.tsv")}
+    hand = {r[0] for r in data_rows("cantonese_ill_words.tsv")}
     kinds = {}
     for name in SOURCES:
-        for word, _, kind, *_ in rows(name):
+        for word, _, kind, *_ in data_rows(name):
             if 2 <= len(word) <= 4 and word not in hand and re.fullmatch(r"[\u4e00-\u9fff]+", word):
                 kinds.setdefault(word, kind)
     result = subprocess.run(["node", "--input-type=module", "-e", SCRIPT % repr(module)],

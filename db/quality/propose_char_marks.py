@@ -7,26 +7,18 @@ reviewed by hand before they are added; rows the file already holds are left out
     python3 db/quality/propose_char_marks.py
 """
 import collections
-import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from quality_files import data_rows
+
 MIN_SEX_NAMES, MIN_SEX_SHARE = 5, 0.6
 MIN_RARE_NAMES, MIN_RARE_SHARE = 8, 0.65
 LEAN_REASON = {'女': ('偏男', '读者多把含此字的女孩名读作男孩名'), '男': ('偏女', '读者多把含此字的男孩名读作女孩名')}
 RARE_REASON = '多数读者不认得此字，名字里不便认读'
 
 
-def rows(name):
-    with open(os.path.join(HERE, name), encoding='utf-8') as f:
-        for line in f:
-            if line.startswith('#') or not line.strip():
-                continue
-            yield line.rstrip('\n').split('\t')
-
-
 def main():
     per_sex = collections.defaultdict(collections.Counter)
-    for given, sex, grade, *rest in rows('name_review.tsv'):
+    for given, sex, grade, *rest in data_rows('name_review.tsv'):
         reason = rest[0] if rest else ''
         for c in set(given):
             s = per_sex[(c, sex)]
@@ -35,7 +27,7 @@ def main():
             s['wrong'] += reason == '性别不符'
             s['rare'] += reason == '生僻'
     marked = collections.defaultdict(set)
-    for zi, kind, *_ in rows('char_review.tsv'):
+    for zi, kind, *_ in data_rows('char_review.tsv'):
         marked[zi].add(kind)
     for (c, sex), s in sorted(per_sex.items()):
         kind, reason = LEAN_REASON[sex]
