@@ -188,14 +188,6 @@ PairVerdict PairJudge::judge(QStringView given, bool withText) const
         ++g.n;
     }
     PairVerdict v = judgeByRules(g, withText);
-    // The full name of a well-known person (郭子仪, 李白): the child would be taken for them.
-    const bool famous = famousGiven_ && g.n > 0 && g.n <= 2
-                        && famousGiven_->contains(PairTable::key(g.cps[0], g.n == 2 ? g.cps[1] : 0));
-    if (famous) {
-        v.unfit = true;
-        if (withText)
-            v.problems << quoted(quality_->surname() + given.toString()) + QStringLiteral("是一位名人的姓名，孩子用它会让人想到那位名人");
-    }
     applyReview(v, given, g, withText);
     return v;
 }
@@ -263,6 +255,15 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
         if (withText) v.problems << sentence();
     };
     const auto sex = quality_->sex();
+
+    // The full name of a well-known person (郭子仪, 李白): the child would be taken for them.
+    if (famousGiven_ && n <= 2 && famousGiven_->contains(PairTable::key(cps[0], n == 2 ? cps[1] : 0))) {
+        v.unfit = true;
+        problem([&] {
+            return quoted(quality_->surname() + text(0) + (n == 2 ? text(1) : QString()))
+                   + QStringLiteral("是一位名人的姓名，孩子用它会让人想到那位名人");
+        });
+    }
 
     // A character the review finds fault with (dated, of the other sex, out of place) keeps even a
     // well-known pair from the top of a list.
