@@ -323,6 +323,14 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
         v.unfit = true;
         problem([&] { return surnameWord_->reason; });
     }
+    if (surnameReadings_.size() > 1 && !first.letters.isEmpty() && surnameReadings_.front().letters == first.letters) {
+        // 慕容沐雨: the compound surname's first syllable comes back one beat later and reads as a slip.
+        v.unfit = true;
+        problem([&] {
+            return QStringLiteral("复姓首字「") + quality_->surname().left(1) + QStringLiteral("」与名首字") + quoted(text(0))
+                   + QStringLiteral("同音，读来重复");
+        });
+    }
     if (!surnameReadings_.empty() && !first.letters.isEmpty()) {
         const PinyinSyllable& s = surnameReadings_.back();
         if (!s.letters.isEmpty()) {

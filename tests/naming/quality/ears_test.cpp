@@ -73,6 +73,7 @@ TEST_F(Ears, MandarinNearSoundsDictionaryWordsAndEverydaySounds)
         {"赵", "婉歌", QualityCheck::Homophone, true, true, "婉歌 音同 挽歌", "a song of mourning, though 婉歌 reads like verse"},
         {"吴", "思赋", QualityCheck::Homophone, true, true, "思赋 音同 思妇", "a wife left alone, though 思赋 reads like verse"},
         {"邓", "圭辰", QualityCheck::Homophone, true, true, "圭辰 音同 归尘", "to return to dust"},
+        {"郑", "知灵", QualityCheck::Homophone, true, true, "知灵 音同 之灵", "as in 在天之灵, said of the dead"},
         {"王", "承志", QualityCheck::Homophone, true, false, "名字音同「惩治」，听来像日常词语", "承志 has a sense of its own: only the everyday word is noted"},
         {"李", "玉洁", QualityCheck::Homophone, false, false, "未发现不雅的谐音", "a classic name, not heard as 郁结"},
         {"付", "文东", QualityCheck::Homophone, false, false, "未发现不雅的谐音", "讣文 is too rare to be heard across the surname"},

@@ -90,6 +90,12 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"蔡", "心怡", "女", true, "菜心"},
         {"许", "可欣", "女", true, "许可"},
         {"蔡", "采薇", "女", true, "同音，连读像口吃"},     // cài cǎi
+        {"慕容", "沐雨", "女", true, "复姓首字「慕」"},    // mù róng mù: the surname comes back
+        {"欧阳", "沐雨", "女", false, ""},                  // … after another compound surname it does not
+        {"胡", "子泽", "男", true, "胡子"},
+        {"胡", "思齐", "男", true, "胡思乱想"},
+        {"韩", "心宁", "女", true, "寒心"},
+        {"马", "鹿鸣", "男", true, "马鹿"},
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
         {"王", "则徐", "男", false, ""},                    // … is the surname's: 王则徐 is no one
