@@ -36,10 +36,11 @@ struct NameCandidates {
     std::function<QString(int)> line;
 };
 
-// The tiers of a recommended list, each ranked on its own: 3, a name reviewers would shortlist for
-// the child's sex reading it on its own (佳), that also sounds well with the surname (音形义 at least
-// kChosenQuality); 2, the same for a name they shortlisted in a list (选); 1, a pair
-// sources vouch for, no character the review finds fault with, and a good 音形义 score; 0, the rest.
+// The tiers of a recommended list, each ranked on its own: 2 to 5, a chosen name that also sounds
+// well with the surname (音形义 at least kChosenQuality), by the share of parents who would shortlist
+// it (PairVerdict::shortlistShare: a name read 佳 on its own stands in 3, one shortlisted in a list
+// (选) in 2, until list readers' votes move it); 1, a pair sources vouch for, no character the review
+// finds fault with, and a good 音形义 score; 0, the rest.
 // A chosen name that the surname's sound and meaning take points from (PairVerdict::surnameFit)
 // stands one tier lower, so that surnames of another sound lead with other names.
 inline constexpr int kFirstTierQuality = 85;

@@ -109,6 +109,7 @@ void addQualityTables(BuildContext& context)
     insertFiles(context, "name_places", "name_place", {"zi", "first", "second"});
     insertFiles(context, "char_review", "char_review", {"zi", "kind", "reason"});
     insertFiles(context, "name_review", "name_review", {"given", "sex", "grade", "reason"});
+    insertFiles(context, "name_votes", "name_vote", {"given", "sex", "readings", "shortlisted"});
     insertFiles(context, "surname_words", "surname_word", {"surname", "sounds_like", "comic_heads", "reason"});
     insertFiles(context, "surname_radicals", "surname_radical", {"surname", "radical", "reason"});
     insertFiles(context, "famous_names", "famous_name", {"surname", "given"});

@@ -242,6 +242,23 @@ def check_name_review(path, name_chars):
     return seen
 
 
+def check_name_votes(path, name_chars):
+    """The list readers' votes: a given name of name characters, a sex, counts with no more
+    shortlisted than readings, one row per name and sex."""
+    seen = set()
+    for lineno, (given, sex, readings, shortlisted) in rows(path, 4):
+        if not 1 <= len(given) <= 2 or any(c not in name_chars for c in given):
+            fault(path, lineno, "%s is not a given name of name characters" % given)
+        if sex not in ("男", "女"):
+            fault(path, lineno, "unknown sex %s" % sex)
+        if not (readings.isdigit() and shortlisted.isdigit() and 0 < int(readings) and int(shortlisted) <= int(readings)):
+            fault(path, lineno, "counts %s %s are not readings and shortlisted" % (readings, shortlisted))
+        if (given, sex) in seen:
+            fault(path, lineno, "%s %s given twice" % (given, sex))
+        seen.add((given, sex))
+    return seen
+
+
 def main(argv):
     pairs = []
     args = argv[1:]
@@ -271,6 +288,7 @@ def main(argv):
         check_popular(popular)
     review = check_review(os.path.join(HERE, "char_review.tsv"), name_chars)
     names_reviewed = check_name_review(os.path.join(HERE, "name_review.tsv"), name_chars)
+    names_voted = check_name_votes(os.path.join(HERE, "name_votes.tsv"), name_chars)
     for line in faults:
         print(line)
     print("ill-sounding words: %d (%s)" % (len(words), ", ".join(
@@ -285,6 +303,7 @@ def main(argv):
         grades[sex + grade] = grades.get(sex + grade, 0) + 1
     print("reviewed given names: %d (%s)" % (len(names_reviewed), ", ".join(
         "%s %d" % kv for kv in sorted(grades.items()))))
+    print("given names read in lists: %d" % len(names_voted))
     return 1 if faults else 0
 
 

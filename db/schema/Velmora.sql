@@ -53,6 +53,8 @@ CREATE TABLE name_pair (pair TEXT NOT NULL, names INTEGER NOT NULL, recent INTEG
 CREATE TABLE char_review (zi TEXT NOT NULL, kind TEXT NOT NULL, reason TEXT NOT NULL);
 -- Whole given names as reviewers read them for one sex: 佳 (would shortlist), 可, 否 with a reason word.
 CREATE TABLE name_review (given TEXT NOT NULL, sex TEXT NOT NULL, grade TEXT NOT NULL, reason TEXT NOT NULL);
+-- How many readers read a whole given name in a list of thirty for one sex, and how many shortlisted it.
+CREATE TABLE name_vote (given TEXT NOT NULL, sex TEXT NOT NULL, readings INTEGER NOT NULL, shortlisted INTEGER NOT NULL);
 -- Surnames that sound like a word, and the syllables that make a comic phrase after them.
 CREATE TABLE surname_word (surname TEXT NOT NULL, sounds_like TEXT NOT NULL, comic_heads TEXT NOT NULL,
                            reason TEXT NOT NULL);

@@ -60,6 +60,18 @@ constexpr int kFlawedAcceptablePenalty = 10;
 // characters readers often shortlisted come before names of characters they passed over.
 constexpr double kReaderLeanPoints = 1.0;
 constexpr int kReaderLeanCap = 3;
+// The share of list readers who shortlist a name of each grade that no list reader has read yet,
+// as all list readings measured it (db/quality/name_votes.tsv): the prior the votes are weighed
+// against, counting as kVotePriorReadings readings. A name's own votes move it off its grade's share
+// and by kVotePoints per unit of share within its tier; enough of them make an acceptable name chosen.
+constexpr double kShareChosen = 0.22;
+constexpr double kShareChosenInList = 0.12;
+constexpr double kShareAcceptable = 0.013;
+constexpr double kShareFlawed = 0.004;
+constexpr double kShareUnread = 0.01;
+constexpr double kVotePriorReadings = 3.0;
+constexpr double kVotePoints = 30.0;
+constexpr double kChosenByVotesShare = 0.18;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
 // given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
 constexpr double kPlaceFitMiddle = 7.0;
@@ -199,42 +211,56 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
     const bool boy = *sex == ChildSex::Boy;
     const char32_t second = g.n == 2 ? g.cps[1] : 0;
     const NameReview* r = table_->nameReview(g.cps[0], second, boy);
+    const NameVotes* votes = table_->nameVotes(g.cps[0], second, boy);
     const auto addReaderLean = [&] {
         const double lean = table_->readerLean(g.cps[0], second, boy);
         v.points += std::clamp(int(std::lround(kReaderLeanPoints * lean)), -kReaderLeanCap, kReaderLeanCap);
     };
-    if (!r) {
-        addReaderLean();
-        return;
-    }
-    switch (r->grade) {
-    case NameGrade::Chosen:
-    case NameGrade::ChosenInList:
-        if (v.unfit) return;  // what the rules find across the surname still keeps it out
-        v.chosen = true;
-        v.chosenAlone = r->grade == NameGrade::Chosen;
-        v.known = true;
-        v.points += v.chosenAlone ? kChosenBonus : kChosenInListBonus;
-        // A name no source joins still says what its two characters mean.
-        if (withText && v.why.isEmpty() && g.n == 2) {
-            const QualityJudge::CharFacts* a = g.facts[0];
-            const QualityJudge::CharFacts* b = g.facts[1];
-            if (a && b && !a->gloss.isEmpty() && !b->gloss.isEmpty())
-                v.why = given.toString() + u'：' + firstClause(a->gloss) + u'，' + firstClause(b->gloss) + u'。';
-        }
-        return;
-    case NameGrade::Acceptable:  // the rules' verdict stands, lowered for a flaw the readers named
-        addReaderLean();
-        if (flawReason(table_->reviewReason(*r))) {
-            v.known = false;
-            v.points -= kFlawedAcceptablePenalty;
-            if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
-        }
-        return;
-    case NameGrade::Rejected:
+    const auto weighVotes = [&](double prior) {
+        v.shortlistShare = prior;
+        if (!votes || votes->readings == 0) return;
+        v.shortlistShare = (votes->shortlisted + kVotePriorReadings * prior) / (votes->readings + kVotePriorReadings);
+        v.points += int(std::lround(kVotePoints * (v.shortlistShare - prior)));
+    };
+    // A name no source joins still says what its two characters mean.
+    const auto sayWhatItMeans = [&] {
+        if (!withText || !v.why.isEmpty() || g.n != 2) return;
+        const QualityJudge::CharFacts* a = g.facts[0];
+        const QualityJudge::CharFacts* b = g.facts[1];
+        if (a && b && !a->gloss.isEmpty() && !b->gloss.isEmpty())
+            v.why = given.toString() + u'：' + firstClause(a->gloss) + u'，' + firstClause(b->gloss) + u'。';
+    };
+    const NameGrade grade = r ? r->grade : NameGrade::Acceptable;
+    if (r && grade == NameGrade::Rejected) {
         v.unfit = true;
         if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
         return;
+    }
+    if (r && (grade == NameGrade::Chosen || grade == NameGrade::ChosenInList)) {
+        if (v.unfit) return;  // what the rules find across the surname keeps even a chosen name out
+        v.chosen = true;
+        v.chosenAlone = grade == NameGrade::Chosen;
+        v.known = true;
+        v.points += v.chosenAlone ? kChosenBonus : kChosenInListBonus;
+        weighVotes(v.chosenAlone ? kShareChosen : kShareChosenInList);
+        sayWhatItMeans();
+        return;
+    }
+    // Acceptable or never read: the rules' verdict stands, lowered for a flaw the readers named, and
+    // the list readers' votes may lift it among the chosen.
+    addReaderLean();
+    const bool flawed = r && flawReason(table_->reviewReason(*r));
+    if (flawed) {
+        v.known = false;
+        v.points -= kFlawedAcceptablePenalty;
+        if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
+    }
+    if (v.unfit) return;
+    weighVotes(!r ? kShareUnread : flawed ? kShareFlawed : kShareAcceptable);
+    if (v.shortlistShare >= kChosenByVotesShare) {
+        v.chosen = true;
+        v.known = true;
+        sayWhatItMeans();
     }
 }
 

@@ -152,6 +152,15 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
         if (strongest) c.reason = r.toText(2);
     });
+    q.scanWith(QStringLiteral("select given, sex, readings, shortlisted from name_vote"), {}, [&](const StreamRow& r) {
+        const auto cps = codePointsOf(r.toText(0));
+        if (cps.empty() || cps.size() > 2) return;
+        NameVotes votes;
+        votes.readings = quint16(std::clamp(r.toInt(2), 0, 0xffff));
+        votes.shortlisted = quint16(std::clamp(r.toInt(3), 0, int(votes.readings)));
+        const size_t boy = r.toText(1) == QStringLiteral("男") ? 1 : 0;
+        t->nameVotes_[boy].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0), votes);
+    });
     // Shortlisted and all two-character names per sex and place of each character, for readerLean.
     std::array<QHash<char32_t, std::pair<int, int>>, 4> leanCounts;
     std::array<std::pair<int, int>, 2> leanTotals{};
@@ -245,6 +254,13 @@ double PairTable::placeFit(char32_t first, char32_t second) const
 QString PairTable::avoidedPair(char32_t first, char32_t second) const
 {
     return avoidedPairs_.value(key(first, second));
+}
+
+const NameVotes* PairTable::nameVotes(char32_t first, char32_t second, bool boy) const
+{
+    const auto& votes = nameVotes_[boy ? 1 : 0];
+    const auto it = votes.constFind(key(first, second));
+    return it == votes.constEnd() ? nullptr : &*it;
 }
 
 const NameReview* PairTable::nameReview(char32_t first, char32_t second, bool boy) const

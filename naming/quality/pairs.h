@@ -59,6 +59,13 @@ struct NameReview {
     quint8 reason = 0;  // the reviewers' reason word (平淡, 生硬 …) by PairTable::reviewReason; 0 for none
 };
 
+// How a whole given name fared with the readers who read it, for one sex, in lists of thirty with a
+// surname (db/quality/name_votes.tsv): how many read it and how many put it on their shortlist.
+struct NameVotes {
+    quint16 readings = 0;
+    quint16 shortlisted = 0;
+};
+
 class PairTable {
 public:
     // The table of the current Velmora.dll, read on first use and kept while the file stays the
@@ -84,6 +91,8 @@ public:
     // The review of a whole given name for a boy (boy true) or a girl, or nullptr; second is 0 for a
     // one-character given name.
     const NameReview* nameReview(char32_t first, char32_t second, bool boy) const;
+    // The list readers' votes on a whole given name for this sex, or nullptr if none read it in a list.
+    const NameVotes* nameVotes(char32_t first, char32_t second, bool boy) const;
     // How much more often than the average reviewed name the readers shortlisted (佳 or 选) names of
     // these characters in these places for this sex: the sum over the two places of the smoothed
     // log-odds against all reviewed two-character names (natural log; 0 for characters never read).
@@ -120,6 +129,7 @@ private:
     QHash<char32_t, CharReview> reviews_;
     QHash<quint64, QString> avoidedPairs_;
     std::array<QHash<quint64, NameReview>, 2> nameReviews_;  // [0] girls, [1] boys
+    std::array<QHash<quint64, NameVotes>, 2> nameVotes_;     // [0] girls, [1] boys
     QStringList reviewReasons_{QString()};
     std::array<QHash<char32_t, float>, 4> readerLean_;  // [sex * 2 + place], boys 1, second place 1
     QHash<QString, SurnameWord> surnameWords_;
@@ -135,6 +145,9 @@ struct PairVerdict {
     bool chosen = false;   // reviewers would shortlist the whole given name for this sex (佳 or 选)
     bool chosenAlone = false;  // … and did so reading it on its own (佳)
     int surnameFit = 0;    // the part of points the surname's sound and meaning gave or took
+    // The share of parents who, reading the name in a list of thirty, would put it on their
+    // shortlist, as the list readers' votes and the review's grade estimate it (0 when unfit).
+    double shortlistShare = 0;
     QString why;           // one sentence of why the two characters go together, or empty
     QStringList problems;  // one sentence per problem of the whole name
 };

@@ -33,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -45,7 +46,7 @@ void expectRankedAndClean(const RecommendedList& tab, const QString& surname, Ch
     const QualityJudge judge = QualityJudge::forSearch(surname, sex);
     const PairJudge pairs(judge);
     int quality = 1000, numerology = 101;
-    int lastTier = 3;
+    int lastTier = std::numeric_limits<int>::max();
     for (int row = 0; row < tab.rowCount(); ++row) {
         const QString line = tab.line(row);
         const QString given = line.mid(surname.size(), line.indexOf(u'(') - surname.size());

@@ -63,7 +63,8 @@ TEST(Relocation, DbInfoListsEveryTableFromAMovedFolder)
         "Velmora.dll\tcantonese_ill_word", "Velmora.dll\tenglish_word", "Velmora.dll\tenglish_embarrassing",
         "Velmora.dll\tinitials_teased", "Velmora.dll\tchar_gloss", "Velmora.dll\tpopular_name",
         "Velmora.dll\tchar_level", "Velmora.dll\teveryday_word", "Velmora.dll\tname_place",
-        "Velmora.dll\tname_pair", "Velmora.dll\tchar_review", "Velmora.dll\tname_review", "Velmora.dll\tsurname_word", "Velmora.dll\tsurname_radical", "Velmora.dll\tfamous_name"};
+        "Velmora.dll\tname_pair", "Velmora.dll\tchar_review", "Velmora.dll\tname_review", "Velmora.dll\tname_vote",
+        "Velmora.dll\tsurname_word", "Velmora.dll\tsurname_radical", "Velmora.dll\tfamous_name"};
     QStringList listed;
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) listed << line.section('\t', 0, 1);
     EXPECT_EQ(listed, tables);

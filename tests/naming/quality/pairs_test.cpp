@@ -11,6 +11,7 @@
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -224,6 +225,24 @@ TEST(NamePairs, AChosenNameThatReadsWorseWithTheSurnameStandsATierLower)
     EXPECT_EQ(recommendationTier(lin.quality.score, lin.pair) + 1, recommendationTier(zhou.quality.score, zhou.pair));
 }
 
+TEST(NamePairs, WhatListReadersShortlistedMovesANameAcrossTiers)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // Three names read 佳 one by one: list readers shortlisted 云舒 nearly every time they met it,
+    // 允涵 not once in over a hundred lists, and 书恬 they have not met yet.
+    const Judged liked = judged("李", "云舒", "女");
+    const Judged passedOver = judged("李", "允涵", "女");
+    const Judged unmet = judged("李", "书恬", "女");
+    ASSERT_TRUE(liked.pair.chosen && passedOver.pair.chosen && unmet.pair.chosen);
+    EXPECT_GT(liked.pair.shortlistShare, 0.6);
+    EXPECT_LT(passedOver.pair.shortlistShare, 0.05);
+    EXPECT_GT(liked.rank(), passedOver.rank());
+    EXPECT_EQ(recommendationTier(liked.quality.score, liked.pair), 5);
+    EXPECT_EQ(recommendationTier(unmet.quality.score, unmet.pair), 3);
+    EXPECT_LE(recommendationTier(passedOver.quality.score, passedOver.pair), 1);
+}
+
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
 {
     BuiltDbs dbs;
@@ -305,13 +324,13 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
     // The names reviewers would shortlist for a girl and that suit 林 lead it, in tiers that never rise.
     const QualityJudge judge = QualityJudge::forSearch(str("林"), ChildSex::Girl);
     const PairJudge pairs(judge);
-    int lastTier = 3;
+    int lastTier = std::numeric_limits<int>::max();
     for (const QString& given : linNames) {
         const int tier = recommendationTier(judge.assess(given).score, pairs.judge(given, false));
         EXPECT_LE(tier, lastTier) << given.toStdString() << " after a name of a lower tier";
         lastTier = tier;
     }
-    EXPECT_EQ(recommendationTier(judge.assess(linNames.first()).score, pairs.judge(linNames.first(), false)), 3)
+    EXPECT_GE(recommendationTier(judge.assess(linNames.first()).score, pairs.judge(linNames.first(), false)), 3)
         << linNames.first().toStdString();
     // 林 is two trees already: no given-name character of the wood radical in its list.
     for (const QString& given : linNames) EXPECT_FALSE(given.contains(u'森') || given.contains(u'林')) << given.toStdString();
