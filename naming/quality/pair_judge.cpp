@@ -69,7 +69,7 @@ constexpr double kShareChosenInList = 0.12;
 constexpr double kShareAcceptable = 0.013;
 constexpr double kShareFlawed = 0.004;
 constexpr double kShareUnread = 0.01;
-constexpr double kVotePriorReadings = 3.0;
+constexpr double kVotePriorReadings = 8.0;
 constexpr double kVotePoints = 30.0;
 constexpr double kChosenByVotesShare = 0.18;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
