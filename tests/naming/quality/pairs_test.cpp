@@ -98,6 +98,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"韩", "心宁", "女", true, "寒心"},
         {"马", "鹿鸣", "男", true, "马鹿"},
         {"田", "新嘉", "男", true, "甜心"},
+        {"戴", "子清", "女", true, "袋子"},
+        {"毛", "子安", "男", true, "毛子"},
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
         {"王", "则徐", "男", false, ""},                    // … is the surname's: 王则徐 is no one
