@@ -218,10 +218,10 @@ TEST(NamePairs, AChosenNameThatReadsWorseWithTheSurnameStandsATierLower)
 {
     BuiltDbs dbs;
     if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
-    // 楚云 was shortlisted for a girl. 周楚云 (zhōu chǔ yún) turns through three tones; 林楚云 ends on
-    // the surname's tone and puts a wood character after 林.
-    const Judged zhou = judged("周", "楚云", "女");
-    const Judged lin = judged("林", "楚云", "女");
+    // 月棠 was shortlisted for a girl, by most list readers too. 周月棠 (zhōu yuè táng) turns through
+    // three tones; 林月棠 ends on the surname's tone and puts a wood character after 林.
+    const Judged zhou = judged("周", "月棠", "女");
+    const Judged lin = judged("林", "月棠", "女");
     ASSERT_TRUE(zhou.pair.chosen && lin.pair.chosen);
     EXPECT_GE(zhou.pair.surnameFit, 0);
     EXPECT_LT(lin.pair.surnameFit, 0);
