@@ -404,6 +404,12 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
             }
         }
     }
+    // 元奕渊 (yuán … yuān): the surname's syllable again at the end reads as a refrain.
+    if (n == 2 && !surnameReadings_.empty() && !surnameReadings_.back().letters.isEmpty()
+        && reading(1).letters == surnameReadings_.back().letters) {
+        v.points -= kBoundaryAlikePenalty;
+        problem([&] { return QStringLiteral("名末字") + quoted(text(1)) + QStringLiteral("与姓同音，读来重复"); });
+    }
     // The fresh character lifts a name whose last tone leaves the surname's; one that echoes it
     // (周沐萱 zhōu…xuān) keeps its plain rank, so each surname leads with names of its own tones.
     bool echoes = false;

@@ -100,6 +100,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"田", "新嘉", "男", true, "甜心"},
         {"戴", "子清", "女", true, "袋子"},
         {"毛", "子安", "男", true, "毛子"},
+        {"窦", "子安", "男", true, "豆子"},
+        {"卞", "怡然", "女", true, "便宜"},
+        {"湛", "峥言", "男", true, "战争"},
+        {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
         {"王", "则徐", "男", false, ""},                    // … is the surname's: 王则徐 is no one
