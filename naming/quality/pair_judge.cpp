@@ -404,12 +404,6 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
             }
         }
     }
-    // 元奕渊 (yuán … yuān): the surname's syllable again at the end reads as a refrain.
-    if (n == 2 && !surnameReadings_.empty() && !surnameReadings_.back().letters.isEmpty()
-        && reading(1).letters == surnameReadings_.back().letters) {
-        v.points -= kBoundaryAlikePenalty;
-        problem([&] { return QStringLiteral("名末字") + quoted(text(1)) + QStringLiteral("与姓同音，读来重复"); });
-    }
     // The fresh character lifts a name whose last tone leaves the surname's; one that echoes it
     // (周沐萱 zhōu…xuān) keeps its plain rank, so each surname leads with names of its own tones.
     bool echoes = false;
@@ -435,8 +429,12 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
                 v.points -= kSurnameToneEchoPenalty;
                 echoes = true;
             }
-            // The surname's sound again at the end (林…琳, 周…洲): the name closes where it began.
-            if (syllablesAlike(s, second) || (finalOf(s) == finalOf(second) && s.letters.size() > 1)) {
+            // The surname's sound again at the end (林…琳, 周…洲): the name closes where it began;
+            // its very syllable (元奕渊, yuán … yuān) reads as a refrain, which list readers refused.
+            if (s.letters == second.letters) {
+                v.points -= kBoundaryAlikePenalty;
+                problem([&] { return QStringLiteral("名末字") + quoted(text(1)) + QStringLiteral("与姓同音，读来重复"); });
+            } else if (syllablesAlike(s, second) || (finalOf(s) == finalOf(second) && s.letters.size() > 1)) {
                 v.points -= kSurnameRhymePenalty;
                 problem([&] { return QStringLiteral("名末字与姓押韵，读来重叠"); });
             }
