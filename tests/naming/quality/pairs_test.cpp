@@ -103,6 +103,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"窦", "子安", "男", true, "豆子"},
         {"卞", "怡然", "女", true, "便宜"},
         {"湛", "峥言", "男", true, "战争"},
+        {"冷", "思成", "男", true, "冷死"},
+        {"应", "允然", "男", true, "应允"},
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
