@@ -78,10 +78,12 @@ struct NamingSearchClicks : ::testing::Test {
 TEST_F(NamingSearchClicks, TheClassicSearchStartsAgainAfterTheListModeTookOver)
 {
     click(page.RzBitBtn5);
+    TMythread* first = page.worker();
     click(page.RzBitBtn5);
     click(page.RzBitBtn5);
-    ASSERT_TRUE(ended.wait(60000)) << "the first search stops";
-    ASSERT_TRUE(page.searchRunning()) << "the last start follows it";
+    // The first search stops and the last start follows it with a worker of its own. (Its names are
+    // ranked on the thread pool meanwhile: on a loaded machine that may end after the second search.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.worker() != first; }, 60000)) << "the last start follows the first";
     TMythread* second = page.worker();
 
     click(page.RzRadioButton7);
