@@ -20,7 +20,7 @@ int recommendationTier(int quality, const PairVerdict& pair)
 {
     // The shares that open tiers 2 to 5: a name read 选 and one read 佳 that no list reader has read
     // yet stand in tiers 2 and 3; the votes of list readers move a name up or down from there.
-    static constexpr double kTierShares[] = {0.09, 0.18, 0.30, 0.45};
+    static constexpr double kTierShares[] = {0.09, kChosenShare, 0.30, 0.45};
     int tier = 1;
     for (double share : kTierShares) tier += pair.shortlistShare >= share ? 1 : 0;
     // Readers chose names without the child's surname; one that reads worse with this surname than

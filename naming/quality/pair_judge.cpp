@@ -71,7 +71,6 @@ constexpr double kShareFlawed = 0.004;
 constexpr double kShareUnread = 0.01;
 constexpr double kVotePriorReadings = 8.0;
 constexpr double kVotePoints = 30.0;
-constexpr double kChosenByVotesShare = 0.18;
 // A pair no source vouches for is judged by how usual each character is in its place of a real
 // given name (雨 first, 萱 second) against this middle (about seven: each some dozens of names).
 constexpr double kPlaceFitMiddle = 7.0;
@@ -257,7 +256,7 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
     }
     if (v.unfit) return;
     weighVotes(!r ? kShareUnread : flawed ? kShareFlawed : kShareAcceptable);
-    if (v.shortlistShare >= kChosenByVotesShare) {
+    if (v.shortlistShare >= kChosenShare) {
         v.chosen = true;
         v.known = true;
         sayWhatItMeans();

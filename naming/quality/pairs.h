@@ -137,6 +137,10 @@ private:
     QHash<QString, QSet<quint64>> famousNames_;
 };
 
+// The shortlist share from which list readers' votes make a name chosen whatever its grade, and the
+// share that opens the tier of a name read 佳 (naming/recommended_names.*).
+inline constexpr double kChosenShare = 0.18;
+
 // The verdict on one given name with its surname.
 struct PairVerdict {
     int points = 0;        // added to the 音形义 score when names are ranked
