@@ -348,8 +348,17 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
         v.unfit = true;
         problem([&] { return surnameWord_->reason; });
     }
-    if (surnameReadings_.size() > 1 && !first.letters.isEmpty() && surnameReadings_.front().letters == first.letters) {
-        // 慕容沐雨: the compound surname's first syllable comes back one beat later and reads as a slip.
+    // 慕容沐雨: the compound surname's first syllable comes back one beat later and reads as a slip.
+    // The character's everyday reading counts too: 尉迟 is said yù chí, yet 尉 alone is wèi, as 蔚然.
+    const auto echoesCompoundHead = [&] {
+        if (surnameReadings_.size() < 2 || first.letters.isEmpty()) return false;
+        if (surnameReadings_.front().letters == first.letters) return true;
+        if (!surname_.front()) return false;
+        for (const PinyinSyllable& r : surname_.front()->readings)
+            if (r.letters == first.letters) return true;
+        return false;
+    };
+    if (echoesCompoundHead()) {
         v.unfit = true;
         problem([&] {
             return QStringLiteral("复姓首字「") + quality_->surname().left(1) + QStringLiteral("」与名首字") + quoted(text(0))

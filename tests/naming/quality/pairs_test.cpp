@@ -105,6 +105,14 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"湛", "峥言", "男", true, "战争"},
         {"冷", "思成", "男", true, "冷死"},
         {"应", "允然", "男", true, "应允"},
+        {"卞", "心言", "女", true, "变心"},
+        {"胡", "斐然", "男", true, "胡匪"},
+        {"吴", "言信", "男", true, "无言"},
+        {"赵", "才渊", "男", true, "招财"},
+        {"宋", "忠明", "男", true, "送终"},
+        {"元", "潇然", "男", true, "元宵"},
+        {"尉迟", "蔚然", "女", true, "复姓首字「尉」"},   // 尉迟 is yù chí, yet 尉 alone reads wèi
+        {"华", "夏漪", "女", true, "华夏"},
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
