@@ -19,6 +19,9 @@ constexpr int kOutOfPlacePenalty = 8;
 constexpr int kSameMeaningPenalty = 8;
 constexpr int kClashPenalty = 3;
 constexpr int kSurnameRadicalPenalty = 6;
+// Two characters of one radical (蕙薇, 琪瑶): list readers shortlisted such girls' names less than half
+// as often as others (4 % against 11 %), boys' a quarter less.
+constexpr int kSharedRadicalPenalty = 5;
 constexpr int kBoundaryAlikePenalty = 8;
 constexpr int kSharedInitialPenalty = 3;
 constexpr int kNearInitialPenalty = 2;
@@ -460,6 +463,12 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     }
     const PairEvidence* e = table_->find(a, b);
     const bool attested = e && PairTable::weight(*e) > 0;
+    // A phrase or verse that joins the two (瑾瑜 of 握瑾怀瑜) makes the shared radical its own.
+    const bool joinedByText = attested && (e->phrases > 0 || e->verses > 0);
+    if (!doubled && !joinedByText && f[0] && f[1] && f[0]->radical > 0 && f[0]->radical == f[1]->radical) {
+        v.points -= kSharedRadicalPenalty;
+        problem([&] { return quoted(text(0)) + quoted(text(1)) + QStringLiteral("部首相同，字面堆砌"); });
+    }
     if (attested) {
         const double pmi = table_->association(a, b);
         const int association = std::clamp(int(std::lround(1.5 * pmi)), -2, 6);

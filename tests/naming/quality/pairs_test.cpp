@@ -113,6 +113,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"元", "潇然", "男", true, "元宵"},
         {"尉迟", "蔚然", "女", true, "复姓首字「尉」"},   // 尉迟 is yù chí, yet 尉 alone reads wèi
         {"华", "夏漪", "女", true, "华夏"},
+        {"关", "宇辰", "男", true, "关羽"},
+        {"连", "熙然", "男", true, "联系"},
+        {"赫连", "蕙薇", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
