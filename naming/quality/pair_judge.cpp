@@ -347,7 +347,11 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
 
     // The surname said with the given name.
     const PinyinSyllable first = reading(0);
-    if (surnameWord_ && !first.letters.isEmpty() && surnameWord_->comicHeads.contains(first.letters)) {
+    // A head is a syllable, or a character the eye joins to the surname whatever it is read as:
+    // 宋朝韵 reads as the dynasty, though 朝 in a name is zhāo.
+    const bool comicHead = surnameWord_ && ((!first.letters.isEmpty() && surnameWord_->comicHeads.contains(first.letters))
+                                            || surnameWord_->comicHeads.contains(text(0)));
+    if (comicHead) {
         v.unfit = true;
         problem([&] { return surnameWord_->reason; });
     }

@@ -114,6 +114,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"尉迟", "蔚然", "女", true, "复姓首字「尉」"},   // 尉迟 is yù chí, yet 尉 alone reads wèi
         {"华", "夏漪", "女", true, "华夏"},
         {"关", "宇辰", "男", true, "关羽"},
+        {"宋", "朝韵", "女", true, "宋朝"},            // a dynasty
+        {"黄", "斐洲", "男", true, "荒废"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "蕙薇", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
