@@ -116,6 +116,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"关", "宇辰", "男", true, "关羽"},
         {"宋", "朝韵", "女", true, "宋朝"},            // a dynasty
         {"黄", "斐洲", "男", true, "荒废"},
+        {"邬", "语清", "女", true, "无语"},
+        {"贝", "心月", "女", true, "背心"},
+        {"米", "立洲", "男", true, "米粒"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "蕙薇", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
