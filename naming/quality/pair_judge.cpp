@@ -467,7 +467,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     }
     const PairEvidence* e = table_->find(a, b);
     const bool attested = e && PairTable::weight(*e) > 0;
-    // A phrase or verse that joins the two (瑾瑜 of 握瑾怀瑜) makes the shared radical its own.
+    // A phrase or verse that joins the two (芳菲, 琳琅, 潇湘) makes the shared radical its own.
     const bool joinedByText = attested && (e->phrases > 0 || e->verses > 0);
     if (!doubled && !joinedByText && f[0] && f[1] && f[0]->radical > 0 && f[0]->radical == f[1]->radical) {
         v.points -= kSharedRadicalPenalty;

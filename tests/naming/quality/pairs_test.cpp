@@ -121,6 +121,7 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"米", "立洲", "男", true, "米粒"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
+        {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
         {"元", "奕渊", "男", false, "名末字「渊」与姓同音"},  // yuán yì yuān
         {"程", "晟睿", "男", false, "读音相近"},             // chéng shèng: one rhyme, one place of the tongue
         {"林", "则徐", "男", true, "「林则徐」是一位名人的姓名"},  // a famous full name …
