@@ -128,16 +128,6 @@ QString reviewSentence(const QString& reason, bool boy)
     return QStringLiteral("读来不像父母会选的名字");
 }
 
-// The reason words of an acceptable name that readers of whole lists later refused more often than
-// they chose it; 平淡 and 常见 are what keeps most acceptable names off a shortlist and stay as they are.
-bool flawReason(const QString& reason)
-{
-    static const QStringList kFlaws = {QStringLiteral("生硬"), QStringLiteral("过时"), QStringLiteral("中性"),
-                                       QStringLiteral("性别不符"), QStringLiteral("拗口"), QStringLiteral("歧义"),
-                                       QStringLiteral("生僻"), QStringLiteral("俗气")};
-    return kFlaws.contains(reason);
-}
-
 QString firstClause(const QString& gloss)
 {
     const qsizetype cut = gloss.indexOf(u'，');
@@ -251,7 +241,7 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
     // Acceptable or never read: the rules' verdict stands, lowered for a flaw the readers named, and
     // the list readers' votes may lift it among the chosen.
     addReaderLean();
-    const bool flawed = r && flawReason(table_->reviewReason(*r));
+    const bool flawed = r && r->flawed;
     if (flawed) {
         v.known = false;
         v.points -= kFlawedAcceptablePenalty;
@@ -350,7 +340,7 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
     // A head is a syllable, or a character the eye joins to the surname whatever it is read as:
     // 宋朝韵 reads as the dynasty, though 朝 in a name is zhāo.
     const bool comicHead = surnameWord_ && ((!first.letters.isEmpty() && surnameWord_->comicHeads.contains(first.letters))
-                                            || surnameWord_->comicHeads.contains(text(0)));
+                                            || surnameWord_->comicCharacters.contains(cps[0]));
     if (comicHead) {
         v.unfit = true;
         problem([&] { return surnameWord_->reason; });

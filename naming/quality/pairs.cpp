@@ -49,6 +49,15 @@ std::vector<char32_t> codePointsOf(QStringView text)
 constexpr double kPairPrior = 0.05;
 constexpr double kCharacterPrior = 30.0;
 
+// The reason words of an acceptable name that name a flaw (see NameReview::flawed).
+bool isFlawReason(const QString& reason)
+{
+    static const QStringList kFlaws = {QStringLiteral("生硬"), QStringLiteral("过时"), QStringLiteral("中性"),
+                                       QStringLiteral("性别不符"), QStringLiteral("拗口"), QStringLiteral("歧义"),
+                                       QStringLiteral("生僻"), QStringLiteral("俗气")};
+    return kFlaws.contains(reason);
+}
+
 }  // namespace
 
 double PairTable::weight(const PairEvidence& e)
@@ -178,6 +187,7 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
             t->reviewReasons_ << reason;
         }
         review.reason = quint8(std::max<qsizetype>(word, 0));
+        review.flawed = isFlawReason(reason);
         const auto cps = codePointsOf(r.toText(0));
         if (cps.empty() || cps.size() > 2) return;
         const size_t boy = r.toText(1) == QStringLiteral("男") ? 1 : 0;
@@ -209,8 +219,13 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
     }
     q.scanWith(QStringLiteral("select surname, sounds_like, comic_heads, reason from surname_word"), {},
                [&](const StreamRow& r) {
-                   t->surnameWords_.insert(r.toText(0), {r.toText(1), r.toText(2).split(u' ', Qt::SkipEmptyParts),
-                                                         r.toText(3)});
+                   SurnameWord w{r.toText(1), {}, {}, r.toText(3)};
+                   for (const QString& head : r.toText(2).split(u' ', Qt::SkipEmptyParts)) {
+                       const auto cps = codePointsOf(head);
+                       if (cps.size() == 1 && cps[0] > 0x7f) w.comicCharacters.insert(cps[0]);
+                       else w.comicHeads << head;
+                   }
+                   t->surnameWords_.insert(r.toText(0), w);
                });
     q.scanWith(QStringLiteral("select surname, radical, reason from surname_radical"), {}, [&](const StreamRow& r) {
         t->surnameRadicals_[r.toText(0)].insert(r.toInt(1), r.toText(2));

@@ -57,6 +57,10 @@ enum class NameGrade { Chosen, ChosenInList, Acceptable, Rejected };
 struct NameReview {
     NameGrade grade = NameGrade::Acceptable;
     quint8 reason = 0;  // the reviewers' reason word (平淡, 生硬 …) by PairTable::reviewReason; 0 for none
+    // The reason names a flaw (生硬 过时 中性 性别不符 拗口 歧义 生僻 俗气) that readers of whole lists later
+    // refused more often than they chose; 平淡 and 常见, what keeps most acceptable names off a
+    // shortlist, do not.
+    bool flawed = false;
 };
 
 // How a whole given name fared with the readers who read it, for one sex, in lists of thirty with a
@@ -102,7 +106,8 @@ public:
 
     struct SurnameWord {
         QString soundsLike;
-        QStringList comicHeads;  // toneless syllables
+        QStringList comicHeads;           // toneless syllables
+        QSet<char32_t> comicCharacters;   // characters the eye joins to the surname whatever their reading (朝)
         QString reason;
     };
     const SurnameWord* surnameWord(const QString& surname) const;
