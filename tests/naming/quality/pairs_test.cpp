@@ -119,6 +119,7 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"邬", "语清", "女", true, "无语"},
         {"贝", "心月", "女", true, "背心"},
         {"米", "立洲", "男", true, "米粒"},
+        {"宫", "沐言", "女", true, "公墓"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
