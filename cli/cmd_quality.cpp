@@ -5,8 +5,10 @@
 #include "data/db_error.h"
 #include "naming/quality/judge.h"
 #include "naming/quality/pairs.h"
+#include "naming/recommended_names.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <QJsonObject>
 
 namespace {
@@ -58,7 +60,13 @@ int runQuality(const QStringList& arguments, CliStreams io)
         const QualityJudgement j = judge.judge(given);
         if (json) {
             QJsonObject answer = qualityJson(j);
-            answer.insert(QStringLiteral("pair"), pairFindingLine(PairJudge(judge).judge(given)));
+            const PairVerdict pair = PairJudge(judge).judge(given);
+            answer.insert(QStringLiteral("pair"), pairFindingLine(pair));
+            // What places the name in a recommended list: the share of parents expected to shortlist
+            // it and its tier (0 for a name kept out of the lists).
+            answer.insert(QStringLiteral("shortlistShare"), std::round(pair.shortlistShare * 1000) / 1000);
+            const QualityAssessment a = judge.assess(given);
+            answer.insert(QStringLiteral("tier"), pair.unfit || !a.recommendable() ? 0 : recommendationTier(a.score, pair));
             io.out << jsonLine(answer) << '\n';
             return kExitOk;
         }

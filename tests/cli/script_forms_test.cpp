@@ -88,6 +88,11 @@ TEST(ScriptForms, EveryCommandAnswersWithOneObjectOfItsDocumentedKeys)
     EXPECT_EQ(quality["findings"].toArray()[0].toObject().keys(), (QStringList{"check", "passed", "sentence"}));
     ASSERT_EQ(quality["characters"].toArray().size(), 3) << "the surname and the two given characters";
     EXPECT_EQ(quality["characters"].toArray()[2].toObject()["character"].toString(), "萱");
+    // Where a name would stand in a recommended list: 梓萱 is kept out as overused, 云舒 leads.
+    EXPECT_EQ(quality["tier"].toInt(), 0);
+    const QJsonObject liked = onlyObject({"quality", "--surname", "李", "--given", "云舒", "--sex", "女", "--json"});
+    EXPECT_GT(liked["shortlistShare"].toDouble(), 0.6);
+    EXPECT_EQ(liked["tier"].toInt(), 5);
 }
 
 TEST(ScriptForms, ABatchAnswersEveryGoodLineAndNamesEveryBadOne)

@@ -120,6 +120,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"贝", "心月", "女", true, "背心"},
         {"米", "立洲", "男", true, "米粒"},
         {"宫", "沐言", "女", true, "公墓"},
+        {"房", "子晴", "女", true, "房子"},
+        {"房", "诗涵", "女", true, "房事"},
+        {"裘", "子墨", "男", true, "求子"},
+        {"荀", "子骞", "男", true, "荀子"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
