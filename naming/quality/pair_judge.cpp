@@ -228,7 +228,16 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
         if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
         return;
     }
-    if (r && (grade == NameGrade::Chosen || grade == NameGrade::ChosenInList)) {
+    // A character list readers pass over in its place (PairTable::passedOver) weighs on a name, whatever
+    // its grade, unless its own readers shortlisted it often enough to make it chosen: over some
+    // hundreds of list readings such names were shortlisted under 1.5 % of the time and refused up to
+    // a quarter of it.
+    int passedOverPlace = -1;
+    if (g.n == 2 && !(votes && votes->shortlisted >= kChosenShare * votes->readings)) {
+        for (int place = 0; place < 2 && passedOverPlace < 0; ++place)
+            if (table_->passedOver(g.cps[size_t(place)], place, boy)) passedOverPlace = place;
+    }
+    if (r && (grade == NameGrade::Chosen || grade == NameGrade::ChosenInList) && passedOverPlace < 0) {
         if (v.unfit) return;  // what the rules find across the surname keeps even a chosen name out
         v.chosen = true;
         v.chosenAlone = grade == NameGrade::Chosen;
@@ -241,11 +250,15 @@ void PairJudge::applyReview(PairVerdict& v, QStringView given, const GivenChars&
     // Acceptable or never read: the rules' verdict stands, lowered for a flaw the readers named, and
     // the list readers' votes may lift it among the chosen.
     addReaderLean();
-    const bool flawed = r && r->flawed;
+    const bool flawed = (r && r->flawed) || passedOverPlace >= 0;
     if (flawed) {
         v.known = false;
         v.points -= kFlawedAcceptablePenalty;
-        if (withText) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
+        if (withText && r && r->flawed) v.problems << quoted(given.toString()) + reviewSentence(table_->reviewReason(*r), boy);
+        else if (withText)
+            v.problems << QStringLiteral("%1字「%2」的名字家长很少选中，显得平常")
+                              .arg(passedOverPlace == 0 ? QStringLiteral("首") : QStringLiteral("末"),
+                                   QString::fromUcs4(&g.cps[size_t(passedOverPlace)], 1));
     }
     if (v.unfit) return;
     weighVotes(!r ? kShareUnread : flawed ? kShareFlawed : kShareAcceptable);

@@ -161,6 +161,8 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         else if (kind == QStringLiteral("末字")) c.onlyPlace = 1;
         if (strongest) c.reason = r.toText(2);
     });
+    // Shortlisted and all list readings per sex and place of each character, for passedOver.
+    std::array<QHash<char32_t, std::pair<int, int>>, 4> placeVotes;
     q.scanWith(QStringLiteral("select given, sex, readings, shortlisted from name_vote"), {}, [&](const StreamRow& r) {
         const auto cps = codePointsOf(r.toText(0));
         if (cps.empty() || cps.size() > 2) return;
@@ -169,7 +171,16 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         votes.shortlisted = quint16(std::clamp(r.toInt(3), 0, int(votes.readings)));
         const size_t boy = r.toText(1) == QStringLiteral("男") ? 1 : 0;
         t->nameVotes_[boy].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0), votes);
+        if (cps.size() != 2) return;
+        for (size_t place = 0; place < 2; ++place) {
+            auto& c = placeVotes[boy * 2 + place][cps[place]];
+            c.first += votes.shortlisted;
+            c.second += votes.readings;
+        }
     });
+    for (size_t i = 0; i < placeVotes.size(); ++i)
+        for (auto it = placeVotes[i].constBegin(); it != placeVotes[i].constEnd(); ++it)
+            if (it->second >= kPassedOverReadings && it->first < kPassedOverShare * it->second) t->passedOver_[i].insert(it.key());
     // Shortlisted and all two-character names per sex and place of each character, for readerLean.
     std::array<QHash<char32_t, std::pair<int, int>>, 4> leanCounts;
     std::array<std::pair<int, int>, 2> leanTotals{};
@@ -301,6 +312,11 @@ const CharReview* PairTable::review(char32_t c) const
 {
     const auto it = reviews_.constFind(c);
     return it == reviews_.constEnd() ? nullptr : &*it;
+}
+
+bool PairTable::passedOver(char32_t c, int place, bool boy) const
+{
+    return passedOver_[size_t((boy ? 2 : 0) + place)].contains(c);
 }
 
 const PairTable::SurnameWord* PairTable::surnameWord(const QString& surname) const

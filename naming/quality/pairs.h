@@ -102,6 +102,12 @@ public:
     // log-odds against all reviewed two-character names (natural log; 0 for characters never read).
     // It carries what readers said of some thirty thousand names to the names nobody read.
     double readerLean(char32_t first, char32_t second, bool boy) const;
+    // Whether list readers pass over two-character names with this character in this place (0 first,
+    // 1 second) for this sex: read at least kPassedOverReadings times, shortlisted under
+    // kPassedOverShare of them (boys' names ending in 泽 or 航, girls' in 涵 or 馨).
+    static constexpr int kPassedOverReadings = 150;
+    static constexpr double kPassedOverShare = 0.015;
+    bool passedOver(char32_t c, int place, bool boy) const;
     const QString& reviewReason(const NameReview& r) const { return reviewReasons_[r.reason]; }
 
     struct SurnameWord {
@@ -137,6 +143,7 @@ private:
     std::array<QHash<quint64, NameVotes>, 2> nameVotes_;     // [0] girls, [1] boys
     QStringList reviewReasons_{QString()};
     std::array<QHash<char32_t, float>, 4> readerLean_;  // [sex * 2 + place], boys 1, second place 1
+    std::array<QSet<char32_t>, 4> passedOver_;         // the same order
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
     QHash<QString, QSet<quint64>> famousNames_;

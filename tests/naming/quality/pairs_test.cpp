@@ -124,6 +124,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"房", "诗涵", "女", true, "房事"},
         {"裘", "子墨", "男", true, "求子"},
         {"荀", "子骞", "男", true, "荀子"},
+        {"党", "聆月", "女", true, "党龄"},
+        {"桑", "启然", "男", true, "丧气"},
+        {"伊", "丽然", "女", true, "译音"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
@@ -194,7 +197,7 @@ TEST(NamePairs, TheReviewOfWholeNamesDecidesForItsSex)
         {"林", "知瑶", "女", true, true, false, ""},
         {"钟", "礼安", "男", true, true, false, ""},
         {"王", "宁远", "男", true, true, false, ""},
-        {"孙", "沐霆", "男", true, false, false, ""},
+        {"孙", "安墨", "男", true, false, false, ""},
         {"陈", "荷香", "女", false, false, true, "「荷香」读来有上一辈人的年代感"},
         {"李", "雨萱", "女", false, false, true, "「雨萱」近年用得太多"},
         {"张", "明哲", "男", false, false, false, ""},  // acceptable: the rules decide
@@ -265,13 +268,40 @@ TEST(NamePairs, WhatListReadersShortlistedMovesANameAcrossTiers)
     const Judged liked = judged("李", "云舒", "女");
     const Judged passedOver = judged("李", "允涵", "女");
     const Judged unmet = judged("李", "书恬", "女");
-    ASSERT_TRUE(liked.pair.chosen && passedOver.pair.chosen && unmet.pair.chosen);
+    ASSERT_TRUE(liked.pair.chosen && unmet.pair.chosen);
+    EXPECT_FALSE(passedOver.pair.chosen || passedOver.pair.known);
     EXPECT_GT(liked.pair.shortlistShare, 0.6);
     EXPECT_LT(passedOver.pair.shortlistShare, 0.05);
     EXPECT_GT(liked.rank(), passedOver.rank());
     EXPECT_EQ(recommendationTier(liked.quality.score, liked.pair), 5);
     EXPECT_EQ(recommendationTier(unmet.quality.score, unmet.pair), 3);
     EXPECT_LE(recommendationTier(passedOver.quality.score, passedOver.pair), 1);
+}
+
+TEST(NamePairs, ACharacterListReadersPassOverInItsPlaceWeighsOnItsNames)
+{
+    BuiltDbs dbs;
+    if (!pairTableBuilt()) GTEST_SKIP() << "the pair table is not in the build";
+    // Girls' names ending in 涵 and boys' beginning with 瑞 or ending in 霆 were shortlisted by almost
+    // no list reader; the same characters in another place, or for the other sex, are not held against.
+    const struct { const char* surname; const char* given; const char* sex; const char* problem; } cases[] = {
+        {"甄", "雪涵", "女", "末字「涵」的名字家长很少选中"},
+        {"孙", "瑞麟", "男", "首字「瑞」的名字家长很少选中"},
+        {"孙", "宇霆", "男", "末字「霆」的名字家长很少选中"},
+        {"孙", "嘉瑞", "男", nullptr},  // 瑞 second, for a boy
+        {"孙", "子涵", "男", nullptr},  // 涵 for a boy: what the rules say of it stands
+    };
+    for (const auto& c : cases) {
+        const Judged j = judged(c.surname, c.given, c.sex);
+        const QString problems = j.pair.problems.join(u'|');
+        if (c.problem) {
+            EXPECT_TRUE(problems.contains(str(c.problem))) << c.given << ": " << problems.toStdString();
+            EXPECT_FALSE(j.pair.known || j.pair.chosen) << c.given;
+            EXPECT_EQ(recommendationTier(j.quality.score, j.pair), 0) << c.given;
+        } else {
+            EXPECT_FALSE(problems.contains(str("家长很少选中"))) << c.given << ": " << problems.toStdString();
+        }
+    }
 }
 
 TEST(NamePairs, AGoodPairSaysWhyInOneSentence)
