@@ -127,6 +127,8 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"党", "聆月", "女", true, "党龄"},
         {"桑", "启然", "男", true, "丧气"},
         {"伊", "丽然", "女", true, "译音"},
+        {"危", "言蹊", "女", true, "危言"},
+        {"储", "千然", "女", true, "储钱"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
