@@ -1,5 +1,6 @@
 #include "shortlist_file.h"
 
+#include "data/compound_surnames.h"
 #include "data/text_file.h"
 
 #include <QFile>
@@ -11,22 +12,6 @@ namespace {
 
 constexpr int kShortestName = 2;   // a surname and one given character
 constexpr int kLongestName = 12;   // a compound surname and ten given characters (20 GB bytes)
-
-// The compound surnames the stroke tables are made for; the list lives with the other name lists.
-const QStringList& compoundSurnames()
-{
-    static const QStringList list = [] {
-        QStringList out;
-        QFile file(QStringLiteral(":/naming/compound_surnames.txt"));
-        if (!file.open(QIODevice::ReadOnly)) return out;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-            const QString s = line.trimmed();
-            if (!s.isEmpty() && !s.startsWith(u'#')) out << s;
-        }
-        return out;
-    }();
-    return list;
-}
 
 // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped), otherwise GB18030, whose
 // two-byte part is GBK.

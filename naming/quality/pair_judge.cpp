@@ -296,6 +296,12 @@ PairVerdict PairJudge::judgeByRules(const GivenChars& g, bool withText) const
         });
     }
 
+    // A compound surname as the given name (燕宇文) reads as a second surname.
+    if (n == 2 && table_->isCompoundSurname(cps[0], cps[1])) {
+        v.unfit = true;
+        problem([&] { return quoted(text(0) + text(1)) + QStringLiteral("本是复姓，用作名字像是姓后又接了一个姓"); });
+    }
+
     // A character the review finds fault with (dated, of the other sex, out of place) keeps even a
     // well-known pair from the top of a list.
     bool faulted = false;

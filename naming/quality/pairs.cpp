@@ -1,5 +1,6 @@
 #include "pairs.h"
 
+#include "data/compound_surnames.h"
 #include "data/knowledge_file_cache.h"
 #include "data/query.h"
 
@@ -246,6 +247,10 @@ std::shared_ptr<const PairTable> PairTable::read(Query& q)
         if (cps.empty() || cps.size() > 2) return;
         t->famousNames_[r.toText(0)].insert(key(cps[0], cps.size() == 2 ? cps[1] : 0));
     });
+    for (const QString& surname : compoundSurnames()) {
+        const auto cps = codePointsOf(surname);
+        if (cps.size() == 2) t->compoundSurnames_.insert(key(cps[0], cps[1]));
+    }
     return t;
 }
 

@@ -124,6 +124,8 @@ public:
     // The given names (by key; second 0 for one character) that make a well-known person's full name
     // with this surname (郭 + 子仪), or nullptr.
     const QSet<quint64>* famousGivenNames(const QString& surname) const;
+    // Whether the two characters are a compound surname (宇文, 欧阳): as a given name they read as one.
+    bool isCompoundSurname(char32_t first, char32_t second) const { return compoundSurnames_.contains(key(first, second)); }
 
     static quint64 key(char32_t a, char32_t b) { return (quint64(a) << 21) | b; }
     // The weight one pair adds to the counts the association is measured on.
@@ -147,6 +149,7 @@ private:
     QHash<QString, SurnameWord> surnameWords_;
     QHash<QString, QHash<int, QString>> surnameRadicals_;
     QHash<QString, QSet<quint64>> famousNames_;
+    QSet<quint64> compoundSurnames_;
 };
 
 // The shortlist share from which list readers' votes make a name chosen whatever its grade, and the

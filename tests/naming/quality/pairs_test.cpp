@@ -129,6 +129,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"伊", "丽然", "女", true, "译音"},
         {"危", "言蹊", "女", true, "危言"},
         {"储", "千然", "女", true, "储钱"},
+        {"燕", "子宁", "女", true, "燕子"},
+        {"寿", "星河", "男", true, "寿星"},
+        {"符", "浩然", "男", true, "符号"},
+        {"燕", "宇文", "男", true, "本是复姓"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
