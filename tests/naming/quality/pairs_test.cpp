@@ -133,6 +133,10 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"寿", "星河", "男", true, "寿星"},
         {"符", "浩然", "男", true, "符号"},
         {"燕", "宇文", "男", true, "本是复姓"},
+        {"杨", "伟", "男", true, "阳痿"},
+        {"叶", "霁洲", "男", true, "野鸡"},
+        {"罗", "鹿鸣", "男", true, "裸露"},
+        {"龚", "思齐", "男", true, "公司"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
