@@ -137,6 +137,9 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"叶", "霁洲", "男", true, "野鸡"},
         {"罗", "鹿鸣", "男", true, "裸露"},
         {"龚", "思齐", "男", true, "公司"},
+        {"倪", "浩歌", "男", true, "你好"},
+        {"经", "霁阳", "男", true, "经济"},
+        {"樊", "知夏", "女", true, "繁殖"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
