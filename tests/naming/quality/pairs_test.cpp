@@ -140,6 +140,7 @@ TEST(NamePairs, TheWholeNameRulesCatchSoundMeaningAndSurname)
         {"倪", "浩歌", "男", true, "你好"},
         {"经", "霁阳", "男", true, "经济"},
         {"樊", "知夏", "女", true, "繁殖"},
+        {"鲍", "思齐", "男", true, "暴死"},
         {"连", "熙然", "男", true, "联系"},
         {"赫连", "菁萱", "女", false, "部首相同"},       // two grass radicals: a heap of flowers
         {"林", "潇湘", "女", false, ""},                    // … unless verse joins them
@@ -385,7 +386,9 @@ TEST(NamePairs, ThirtyRecommendedNamesAreVariedAndDependOnTheSurname)
         samePlace += i < linNames.size() && linNames[i] == zhouNames[i] ? 1 : 0;
     }
     EXPECT_LE(shared, 26) << "周 and 林 share " << shared << " of 30";
-    EXPECT_LE(samePlace, 5) << "周 and 林 give " << samePlace << " names the same place";
+    // The leading names are those readers shortlisted most, and they lead both lists (粲然, 琬清, 晏歌):
+    // at most a quarter of the places may agree.
+    EXPECT_LE(samePlace, 8) << "周 and 林 give " << samePlace << " names the same place";
     // A girl's list holds no character the review finds leaning to boys.
     const auto table = PairTable::current();
     for (const QString& given : linNames) {
