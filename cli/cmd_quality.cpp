@@ -8,8 +8,8 @@
 #include "naming/recommended_names.h"
 
 #include <QJsonArray>
-#include <cmath>
 #include <QJsonObject>
+#include <cmath>
 
 namespace {
 

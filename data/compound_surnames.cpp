@@ -16,10 +16,3 @@ const QStringList& compoundSurnames()
     }();
     return list;
 }
-
-bool isCompoundSurname(QStringView text)
-{
-    for (const QString& s : compoundSurnames())
-        if (text == s) return true;
-    return false;
-}

@@ -3,7 +3,5 @@
 #pragma once
 
 #include <QStringList>
-#include <QStringView>
 
 const QStringList& compoundSurnames();
-bool isCompoundSurname(QStringView text);
